@@ -1,0 +1,48 @@
+#include "engine/components/audio_source.h"
+
+#include "engine/runtime.h"
+
+namespace engine {
+
+namespace {
+std::int64_t realNow() { return Runtime::exists() ? Runtime::get().clock().unscaledTicks() : 0; }
+}  // namespace
+
+const ClassInfo& AudioSource::staticClass() {
+  static const ClassInfo info =
+      ClassBuilder<AudioSource, Component>("AudioSource")
+          .field("clip", &AudioSource::clip)
+          .field("volume", &AudioSource::volume)
+          .field("loop", &AudioSource::loop)
+          .field("playOnAwake", &AudioSource::playOnAwake)
+          .field("length", &AudioSource::length)
+          .property("playing", {FieldKind::Bool},
+                    [](const AudioSource& a) { return Value(a.playing()); })
+          .property("plays", {FieldKind::Int}, [](const AudioSource& a) { return Value(a.plays()); })
+          .build();
+  return info;
+}
+
+void AudioSource::play() {
+  playing_ = true;
+  startedAt_ = realNow();
+  ++plays_;
+}
+
+void AudioSource::playOneShot(const std::string&) { play(); }
+
+void AudioSource::stop() { playing_ = false; }
+
+bool AudioSource::playing() const {
+  if (!playing_) return false;
+  if (loop || length <= 0) return true;
+  return realNow() - startedAt_ < Clock::ticks(length);
+}
+
+void AudioSource::activated() {
+  if (playOnAwake) play();
+}
+
+void AudioSource::deactivated() { stop(); }
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/component.h"
+#include "engine/reflection.h"
+
+namespace engine {
+
+// A sound emitter. Plays in real time (slow motion does not stretch sounds);
+// a clip of length 0 plays until stopped.
+class AudioSource : public Component {
+  ENGINE_COMPONENT(AudioSource)
+ public:
+  std::string clip;
+  float volume = 1;
+  bool loop = false;
+  bool playOnAwake = false;
+  float length = 0;  // seconds
+
+  void play();
+  void playOneShot(const std::string& clipName);
+  void stop();
+  bool playing() const;
+  int plays() const { return plays_; }
+
+  void activated() override;
+  void deactivated() override;
+
+ private:
+  bool playing_ = false;
+  std::int64_t startedAt_ = 0;
+  int plays_ = 0;
+};
+
+}  // namespace engine

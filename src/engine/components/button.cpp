@@ -1,0 +1,26 @@
+#include "engine/components/button.h"
+
+#include "engine/object.h"
+
+namespace engine {
+
+const ClassInfo& Button::staticClass() {
+  static const ClassInfo info = ClassBuilder<Button, Component>("Button")
+                                    .field("interactable", &Button::interactable)
+                                    .field("onClick", &Button::onClick)
+                                    .build();
+  return info;
+}
+
+bool Button::pressable() const {
+  GameObject* o = gameObject().tryGet();
+  return interactable && o && o->activeInHierarchy();
+}
+
+bool Button::press() {
+  if (!pressable()) return false;
+  onClick.call();
+  return true;
+}
+
+}  // namespace engine

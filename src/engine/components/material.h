@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/reflection.h"
+
+namespace engine {
+
+// A scene asset shared by the renderers that use it: colour and texture.
+class Material : public Component {
+  ENGINE_COMPONENT(Material)
+ public:
+  std::string name;
+  Color color;
+  std::string texture;
+  Vec2 offset;
+};
+
+}  // namespace engine

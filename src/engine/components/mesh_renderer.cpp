@@ -1,0 +1,28 @@
+#include "engine/components/mesh_renderer.h"
+
+namespace engine {
+
+const ClassInfo& MeshRenderer::staticClass() {
+  static const ClassInfo info =
+      ClassBuilder<MeshRenderer, Component>("Renderer")
+          .field("enabled", &MeshRenderer::enabled)
+          .field("mesh", &MeshRenderer::mesh)
+          .field("size", &MeshRenderer::size)
+          .field("material", &MeshRenderer::material)
+          // The material's look, read through the renderer as a player sees it.
+          .property(
+              "color", {FieldKind::Color},
+              [](const MeshRenderer& r) {
+                Material* m = r.material.tryGet();
+                return m ? Value(m->color) : Value();
+              })
+          .property("offset", {FieldKind::Vec2},
+                    [](const MeshRenderer& r) {
+                      Material* m = r.material.tryGet();
+                      return m ? Value(m->offset) : Value();
+                    })
+          .build();
+  return info;
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/components/text.h"
+
+namespace engine {
+
+const ClassInfo& Text::staticClass() {
+  static const ClassInfo info = ClassBuilder<Text, Component>("Text")
+                                    .field("text", &Text::text)
+                                    .field("color", &Text::color)
+                                    .field("size", &Text::size)
+                                    .build();
+  return info;
+}
+
+}  // namespace engine

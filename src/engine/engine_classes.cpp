@@ -1,0 +1,31 @@
+#include "engine/engine_classes.h"
+
+#include "engine/behaviour.h"
+#include "engine/components/animator.h"
+#include "engine/components/audio_source.h"
+#include "engine/components/box_collider.h"
+#include "engine/components/button.h"
+#include "engine/components/camera.h"
+#include "engine/components/image.h"
+#include "engine/components/light.h"
+#include "engine/components/material.h"
+#include "engine/components/mesh_renderer.h"
+#include "engine/components/particle_system.h"
+#include "engine/components/rigidbody.h"
+#include "engine/components/slider.h"
+#include "engine/components/text.h"
+
+namespace engine {
+
+void registerEngineClasses() {
+  ClassRegistry& r = ClassRegistry::get();
+  for (const ClassInfo* info :
+       {&Behaviour::staticClass(), &Camera::staticClass(), &Light::staticClass(),
+        &Material::staticClass(), &MeshRenderer::staticClass(), &BoxCollider::staticClass(),
+        &Rigidbody::staticClass(), &Animator::staticClass(), &AudioSource::staticClass(),
+        &ParticleSystem::staticClass(), &Text::staticClass(), &Image::staticClass(),
+        &Button::staticClass(), &Slider::staticClass()})
+    r.add(*info);
+}
+
+}  // namespace engine

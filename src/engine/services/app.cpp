@@ -1,0 +1,19 @@
+#include "engine/services/app.h"
+
+#include "engine/log.h"
+
+namespace engine {
+
+App::App() : opener_(std::make_unique<DesktopUrlOpener>()) {}
+
+void App::openUrl(const std::string& url) {
+  if (!isOpenableUrl(url)) {
+    Log::get().warning("refused to open a link that is not http or https");
+    return;
+  }
+  lastUrl_ = url;
+  Log::get().info("open url: " + url);
+  if (opener_ && !opener_->open(url)) Log::get().warning("could not start the link opener");
+}
+
+}  // namespace engine

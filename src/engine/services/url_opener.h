@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Hands a web address to whatever opens links on this machine.
+class UrlOpener {
+ public:
+  virtual ~UrlOpener() = default;
+  virtual bool open(const std::string& url) = 0;
+};
+
+// Only plain http and https addresses with no control characters leave the game.
+bool isOpenableUrl(const std::string& url);
+
+// The desktop's opener (xdg-open), started with an argument vector, never
+// through a shell, and not waited for.
+class DesktopUrlOpener : public UrlOpener {
+ public:
+  bool open(const std::string& url) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/ref.h"
+
+namespace engine {
+
+class Behaviour;
+class Material;
+struct Collision;
+
+// The objects, components and scene assets of the loaded scene, with the slot
+// tables behind checked references and the hooks that activation, destruction
+// and physics events call.
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world that references resolve in.
+  static World* current();
+
+  // Builds an object without running any hook; awaken() brings a new subtree
+  // into the scene (awake and enable hooks, start queued).
+  GameObject& createObject(std::string name, GameObject* parent = nullptr);
+  void awaken(GameObject& root);
+  Material& createMaterial(std::string name);
+
+  GameObject* object(std::uint32_t index, std::uint32_t generation) const;
+  Component* component(std::uint32_t index, std::uint32_t generation) const;
+  GameObject& objectAt(std::uint32_t index) const { return *objects_[index].object; }
+
+  // Scene order: roots in order, each followed by its subtree.
+  void forEachObject(const std::function<void(GameObject&)>& fn) const;
+  const std::vector<std::uint32_t>& roots() const { return roots_; }
+  // First object with that name, active or not.
+  Ref<GameObject> find(std::string_view name) const;
+  // First active object with that tag (empty when none).
+  Ref<GameObject> findWithTag(std::string_view tag) const;
+  // First component of that type on an active object (empty when none).
+  Component* findComponentOfType(const ClassInfo& type) const;
+  template <class T>
+  Ref<T> findOfType() const {
+    Component* c = findComponentOfType(T::staticClass());
+    return c ? refTo(static_cast<T&>(*c)) : Ref<T>();
+  }
+  const std::vector<std::unique_ptr<Material>>& materials() const { return materials_; }
+  Material* findMaterial(std::string_view name) const;
+
+  Ref<Material> sky;
+  Color ambient{0.2f, 0.2f, 0.2f, 1};
+
+  // Frame phases, each hook guarded.
+  void runStarts();
+  void runFixedUpdates();
+  void runUpdates();
+  void runLateUpdates();
+  void sendTrigger(GameObject& a, GameObject& b, bool enter);
+  void sendContact(GameObject& a, GameObject& b, bool enter);
+  // Removes what was destroyed this frame.
+  void flushDestroyed();
+  // Removes everything, with the disable and destroy hooks (scene unload).
+  void clear();
+  bool tearingDown() const { return tearingDown_; }
+
+  std::size_t objectCount() const { return liveObjects_; }
+  std::size_t behaviourCount() const;
+
+ private:
+  friend class GameObject;
+  friend class Behaviour;
+
+  struct ObjectSlot {
+    std::unique_ptr<GameObject> object;
+    std::uint32_t generation = 0;
+  };
+  struct ComponentSlot {
+    Component* component = nullptr;
+    std::uint32_t generation = 0;
+  };
+
+  void registerComponent(Component& c, GameObject* owner);
+  void releaseComponent(Component& c);
+  void setActive(GameObject& o, bool active);
+  void refreshActive(GameObject& o, bool parentActive);
+  void behaviourActivated(Behaviour& b);
+  void behaviourDeactivated(Behaviour& b);
+  void setBehaviourEnabled(Behaviour& b, bool enabled);
+  void queueDestroy(GameObject& o);
+  void queueDestroy(Component& c);
+  void destroyNow(GameObject& o, bool detach);
+  void destroyComponentNow(Component& c);
+  void collectBehaviours(GameObject& o, std::vector<Behaviour*>& out) const;
+  template <class Hook>
+  void eachLiveBehaviour(Hook&& hook);
+  void deliver(GameObject& to, GameObject& other, void (Behaviour::*hook)(const Collision&),
+               const char* op);
+  static std::uint32_t nextGeneration();
+
+  std::vector<ObjectSlot> objects_;
+  std::vector<std::uint32_t> freeObjects_;
+  std::vector<ComponentSlot> components_;
+  std::vector<std::uint32_t> freeComponents_;
+  std::vector<std::uint32_t> roots_;
+  std::vector<std::uint32_t> behaviours_;  // component slots, in creation order
+  std::vector<std::uint32_t> startQueue_;
+  std::vector<std::uint32_t> startBatch_;
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<Component>> destroyComponentQueue_;
+  std::vector<std::unique_ptr<Material>> materials_;
+  std::size_t liveObjects_ = 0;
+  bool behavioursDirty_ = false;
+  bool tearingDown_ = false;
+  World* previous_;
+};
+
+}  // namespace engine
