@@ -1,50 +1,71 @@
 // The game's entry point: the command line, then the game.
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/check_scenes.h"
+#include "app/game.h"
 #include "app/game_classes.h"
+#include "app/options.h"
+#include "app/scenario/runner.h"
+#include "engine/log.h"
+#include "frontend/main_menu.h"
 
 namespace {
 
-void printHelp() {
-  std::puts(
-      "usage: switchback [OPTION]...\n"
-      "  --check FILE...  validate scene files and exit (non-zero on any error)\n"
-      "  --help           show this help and exit\n"
-      "  --version        show the version and exit");
+int fail(const std::string& message) {
+  std::fprintf(stderr, "switchback: %s\n", message.c_str());
+  return 2;
+}
+
+bool haveDisplay() {
+  for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* v = std::getenv(var); v && *v) return true;
+  return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  app::registerAllClasses();
-  if (!args.empty() && args[0] == "--help") {
-    printHelp();
+  app::Options options;
+  std::string error;
+  if (!app::parseOptions({argv + 1, argv + argc}, options, error))
+    return fail(error + " (try --help)");
+  if (options.help) {
+    std::fputs(app::helpText().c_str(), stdout);
     return 0;
   }
-  if (!args.empty() && args[0] == "--version") {
+  if (options.version) {
     std::printf("switchback %s\n", SWITCHBACK_VERSION);
     return 0;
   }
-  if (!args.empty() && args[0] == "--check") {
-    std::vector<std::string> files(args.begin() + 1, args.end());
-    if (files.empty()) {
-      std::fprintf(stderr, "switchback: --check needs at least one scene file\n");
-      return 2;
-    }
-    return app::checkSceneFiles(files, std::cout);
+  app::registerAllClasses();
+  if (!options.check.empty()) return app::checkSceneFiles(options.check, std::cout);
+
+  if (!options.headless) {
+    if (!haveDisplay()) return fail("no display to open a window on; use --headless");
+    return fail("the windowed game is not built yet; use --headless");
   }
-  if (!args.empty()) {
-    std::fprintf(stderr, "switchback: unknown option '%s' (try --help)\n", args[0].c_str());
-    return 2;
+
+  app::GameOptions gameOptions;
+  gameOptions.argv0 = argv[0];
+  gameOptions.fps = options.fps;
+  if (options.store) gameOptions.storePath = options.store;
+  gameOptions.memoryStore = options.scenario.has_value() && !options.store;
+  auto game = app::Game::create(gameOptions, error);
+  if (!game) return fail(error);
+
+  if (options.level) {
+    // As the level buttons do: the level number, then the level scene.
+    game::MainMenu::levelNo = *options.level;
+    game->runtime().scenes().load(2);
   }
-  std::fprintf(stderr,
-               "switchback: the windowed game is not built yet; use --check to validate "
-               "scenes\n");
-  return 2;
+  if (options.scenario) return scenario::runScenarioFile(*options.scenario, *game, std::cout, std::cerr);
+
+  if (!options.level) game->boot();
+  engine::Runtime& rt = game->runtime();
+  while (!rt.app().quitRequested()) rt.frame();
+  return 0;
 }

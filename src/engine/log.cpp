@@ -27,6 +27,9 @@ void Log::write(LogLevel level, std::string_view line) {
     std::fputc('\n', out_);
     std::fflush(out_);
   }
+  // The in-memory copy is for checks, not an archive: a long session keeps
+  // only its recent lines.
+  if (lines_.size() >= kMemoryLines) lines_.erase(lines_.begin(), lines_.begin() + kMemoryLines / 2);
   lines_.push_back(std::move(text));
 }
 

@@ -30,6 +30,7 @@ class Log {
   void clear() { lines_.clear(); }
 
  private:
+  static constexpr std::size_t kMemoryLines = 20000;
   Log() = default;
   ~Log();
   void closeFile();

@@ -1,21 +1,20 @@
 #include "engine/value.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
 
 namespace engine {
 
 namespace {
 std::string number(float f) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(f));
-  // Short form when it reads back the same: 0.3 rather than 0.300000012.
-  for (int precision = 1; precision < 9; ++precision) {
-    char shorter[48];
-    std::snprintf(shorter, sizeof shorter, "%.*g", precision, static_cast<double>(f));
-    if (std::strtof(shorter, nullptr) == f) return shorter;
-  }
-  return buf;
+  // The shortest text that reads back as the same float, without exponents for
+  // the sizes a game deals in: 0.3 rather than 0.300000012, 330 rather than 3.3e+02.
+  char buf[64];
+  float magnitude = f < 0 ? -f : f;
+  auto format = (magnitude == 0 || (magnitude >= 1e-4f && magnitude < 1e9f))
+                    ? std::chars_format::fixed
+                    : std::chars_format::general;
+  auto result = std::to_chars(buf, buf + sizeof buf, f, format);
+  return std::string(buf, result.ptr);
 }
 }  // namespace
 

@@ -1,0 +1,44 @@
+#include "app/content.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/scene/scene_file.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+fs::path contentDir(const char* argv0) {
+  if (const char* env = std::getenv("SWITCHBACK_CONTENT"); env && *env) return env;
+  std::error_code ec;
+  fs::path exe = fs::canonical("/proc/self/exe", ec);
+  if (ec && argv0) exe = fs::absolute(argv0, ec);
+  if (!ec) {
+    // build/<preset>/switchback in a checkout, or <prefix>/bin/switchback when installed.
+    for (const fs::path& candidate :
+         {exe.parent_path() / "content", exe.parent_path().parent_path().parent_path() / "content",
+          exe.parent_path().parent_path() / "share" / "switchback" / "content"}) {
+      if (fs::is_directory(candidate / "scenes", ec)) return candidate;
+    }
+  }
+  return SWITCHBACK_CONTENT_DIR;
+}
+
+std::vector<engine::SceneEntry> loadBuildOrder(const fs::path& content,
+                                               std::vector<std::string>& errors) {
+  std::vector<engine::SceneEntry> scenes;
+  bool ok = true;
+  for (const char* name : kBuildOrder) {
+    std::vector<engine::SceneError> sceneErrors;
+    auto file = engine::SceneFile::load(content / "scenes" / (std::string(name) + ".yaml"),
+                                        sceneErrors);
+    for (const auto& e : sceneErrors) errors.push_back(e.text());
+    if (!file) ok = false;
+    scenes.push_back({name, std::move(file)});
+  }
+  if (!ok) scenes.clear();
+  return scenes;
+}
+
+}  // namespace app

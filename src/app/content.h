@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/scene_manager.h"
+
+namespace app {
+
+// The game's scenes in build order: 0 the loader, 1 "MainMenu", 2 the level.
+inline constexpr const char* kBuildOrder[] = {"Loader", "MainMenu", "Level"};
+
+// Where the game's content is: $SWITCHBACK_CONTENT, else next to the program
+// (an installed or a built tree), else the source tree it was built from.
+std::filesystem::path contentDir(const char* argv0);
+
+// Loads and validates every scene of the build order; on any error returns
+// an empty list and the error lines.
+std::vector<engine::SceneEntry> loadBuildOrder(const std::filesystem::path& content,
+                                               std::vector<std::string>& errors);
+
+}  // namespace app

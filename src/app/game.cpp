@@ -1,0 +1,46 @@
+#include "app/game.h"
+
+#include "app/content.h"
+#include "app/game_classes.h"
+#include "engine/store/memory_store.h"
+#include "engine/store/sqlite_store.h"
+#include "engine/store/store_location.h"
+
+namespace app {
+
+std::unique_ptr<Game> Game::create(const GameOptions& options, std::string& error) {
+  registerAllClasses();
+  std::vector<std::string> sceneErrors;
+  auto scenes = loadBuildOrder(contentDir(options.argv0), sceneErrors);
+  if (scenes.empty()) {
+    error = "the game's scenes are not valid:";
+    for (const auto& e : sceneErrors) error += "\n" + e;
+    return nullptr;
+  }
+
+  std::unique_ptr<engine::Store> store;
+  if (options.storePath || !options.memoryStore) {
+    std::filesystem::path file = options.storePath ? *options.storePath : engine::defaultStorePath();
+    if (file.empty()) {
+      error = "no place for the progress file: set SWITCHBACK_STORE or HOME";
+      return nullptr;
+    }
+    std::string why;
+    store = engine::SqliteStore::open(file, &why);
+    if (!store) {
+      error = "cannot open the progress file " + file.string() + ": " + why;
+      return nullptr;
+    }
+  } else {
+    store = std::make_unique<engine::MemoryStore>();
+  }
+
+  auto rt = std::make_unique<engine::Runtime>(std::move(store));
+  rt->setFixedFrameRate(options.fps);
+  rt->scenes().setBuildOrder(std::move(scenes));
+  return std::unique_ptr<Game>(new Game(std::move(rt)));
+}
+
+void Game::boot() { runtime_->scenes().load(0); }
+
+}  // namespace app

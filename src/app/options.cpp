@@ -1,0 +1,91 @@
+#include "app/options.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+
+bool parseInt(const std::string& s, int lo, int hi, int& out) {
+  if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos || s.size() > 9)
+    return false;
+  long v = std::strtol(s.c_str(), nullptr, 10);
+  if (v < lo || v > hi) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+}  // namespace
+
+std::string helpText() {
+  return "usage: switchback [OPTION]...\n"
+         "Drive the bus through ten levels.\n"
+         "\n"
+         "  --headless         run without a window, on a fixed clock\n"
+         "  --scenario FILE    play a scenario script and report its checks\n"
+         "  --store PATH       keep progress in PATH (scenarios: an empty store in memory)\n"
+         "  --fps N            frames per second of the fixed headless clock (default 60)\n"
+         "  --level N          start straight in level N (1 to 10)\n"
+         "  --check FILE...    validate scene files and exit (non-zero on any error)\n"
+         "  --help             show this help and exit\n"
+         "  --version          show the version and exit\n";
+}
+
+bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error) {
+  out = Options{};
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* what) -> const std::string* {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        error = a + " needs " + what;
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    if (a == "--help" || a == "-h") {
+      out.help = true;
+    } else if (a == "--version") {
+      out.version = true;
+    } else if (a == "--headless") {
+      out.headless = true;
+    } else if (a == "--scenario") {
+      const std::string* v = value("a scenario file");
+      if (!v) return false;
+      out.scenario = *v;
+    } else if (a == "--store") {
+      const std::string* v = value("a file path");
+      if (!v) return false;
+      out.store = *v;
+    } else if (a == "--fps") {
+      const std::string* v = value("a number of frames per second");
+      if (!v) return false;
+      if (!parseInt(*v, 1, 1000, out.fps)) {
+        error = "--fps takes a whole number from 1 to 1000, not '" + *v + "'";
+        return false;
+      }
+    } else if (a == "--level") {
+      const std::string* v = value("a level number");
+      if (!v) return false;
+      int level;
+      if (!parseInt(*v, 1, 10, level)) {
+        error = "--level takes a level number from 1 to 10, not '" + *v + "'";
+        return false;
+      }
+      out.level = level;
+    } else if (a == "--check") {
+      out.check.assign(args.begin() + static_cast<long>(i) + 1, args.end());
+      if (out.check.empty()) {
+        error = "--check needs at least one scene file";
+        return false;
+      }
+      return true;
+    } else {
+      error = "unknown option '" + a + "'";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The command line, checked.
+struct Options {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  std::optional<std::string> scenario;
+  std::optional<std::string> store;
+  int fps = 60;
+  std::optional<int> level;
+  std::vector<std::string> check;  // --check FILE...
+};
+
+// False with a one-line message on an unknown option or a bad value.
+bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
+
+// One line per option.
+std::string helpText();
+
+}  // namespace app

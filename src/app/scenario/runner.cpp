@@ -1,0 +1,230 @@
+#include "app/scenario/runner.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "app/game.h"
+#include "app/scenario/compare.h"
+#include "app/scenario/walker.h"
+#include "engine/behaviour.h"
+#include "engine/components/button.h"
+#include "engine/components/slider.h"
+#include "engine/guard.h"
+#include "engine/log.h"
+#include "engine/reflection.h"
+#include "engine/runtime.h"
+
+namespace scenario {
+
+namespace {
+
+engine::Value callArgument(const Operand& v, engine::ArgKind kind) {
+  switch (kind) {
+    case engine::ArgKind::String:
+      return v.kind == Operand::Kind::String ? engine::Value(v.text) : engine::Value(v.written);
+    case engine::ArgKind::Float: return engine::Value(float(v.number));
+    case engine::ArgKind::Int: return engine::Value(std::int32_t(v.number));
+    case engine::ArgKind::Bool: return engine::Value(v.boolean);
+    case engine::ArgKind::None: return engine::Value();
+  }
+  return engine::Value();
+}
+
+}  // namespace
+
+int Runner::run() {
+  for (const Command& c : script_.commands)
+    if (!execute(c)) break;
+  out_ << passed_ << " passed, " << failed_ << " failed\n";
+  return failed_ == 0 ? 0 : 1;
+}
+
+void Runner::frames(long n) {
+  for (long i = 0; i < n; ++i) game_.runtime().frame();
+}
+
+void Runner::realSeconds(double seconds) {
+  engine::Clock& clock = game_.runtime().clock();
+  std::int64_t until = clock.unscaledTicks() + engine::Clock::ticks(seconds);
+  while (clock.unscaledTicks() < until) game_.runtime().frame();
+}
+
+bool Runner::fail(const Command& c, const std::string& expected, const std::string& got) {
+  out_ << script_.file << ":" << c.line << ": expected " << expected << ", got " << got << "\n";
+  ++failed_;
+  return false;
+}
+
+bool Runner::check(const Command& c, const Check& chk, bool pass, const std::string& got) {
+  if (pass) {
+    ++passed_;
+    return true;
+  }
+  fail(c, describe(chk), got);
+  return c.kind != Command::Kind::Until;
+}
+
+bool Runner::execute(const Command& c) {
+  engine::Runtime& rt = game_.runtime();
+  Walker walker(rt);
+  using K = Command::Kind;
+  switch (c.kind) {
+    case K::Boot: game_.boot(); return true;
+    case K::Load: {
+      bool digits = !c.word.empty() && c.word.find_first_not_of("0123456789") == std::string::npos;
+      bool ok = digits && c.word.size() < 6 ? rt.scenes().load(std::stoi(c.word))
+                                            : rt.scenes().load(c.word);
+      return ok || fail(c, "a scene " + c.word, "no such scene in the build");
+    }
+    case K::Frames: frames(c.count); return true;
+    case K::Wait: realSeconds(c.seconds); return true;
+    case K::Expect: {
+      Verdict v = evaluate(c.check, walker);
+      return check(c, c.check, v.pass, v.got);
+    }
+    case K::Until: {
+      engine::Clock& clock = rt.clock();
+      std::int64_t deadline = clock.unscaledTicks() + engine::Clock::ticks(c.seconds);
+      Verdict v = evaluate(c.check, walker);
+      while (!v.pass && clock.unscaledTicks() < deadline) {
+        rt.frame();
+        v = evaluate(c.check, walker);
+      }
+      std::ostringstream got;
+      got << v.got;
+      if (!v.pass) got << " within " << c.seconds << " s";
+      return check(c, c.check, v.pass, got.str());
+    }
+    case K::Set: {
+      Node target;
+      if (c.value.kind == Operand::Kind::Path) {
+        Walk w = walker.walk(c.value.path);
+        if (!w.ok()) return fail(c, "a value at " + c.value.written, "nothing: " + w.failure());
+        target = *w.node;
+      }
+      std::string error;
+      if (!walker.set(c.path, c.value, &target, error))
+        return fail(c, c.path.text + " set to " + c.value.written, error);
+      return true;
+    }
+    case K::Store:
+      if (c.word == "int") rt.store().setInt(c.key, static_cast<std::int32_t>(c.value.number));
+      else rt.store().setFloat(c.key, static_cast<float>(c.value.number));
+      return true;
+    case K::Click: {
+      Walk w = walker.walk(c.path);
+      const std::string want = "a shown, interactable button at " + c.path.text;
+      if (!w.ok()) return fail(c, want, "nothing: " + w.failure());
+      engine::GameObject* o = w.node->asObject();
+      engine::Button* b = o ? o->getComponent<engine::Button>().tryGet() : nullptr;
+      if (!b) return fail(c, want, w.node->text() + ", which has no button");
+      if (!o->activeInHierarchy()) return fail(c, want, "a button that is not shown");
+      if (!b->interactable) return fail(c, want, "a button that is not interactable");
+      b->press();
+      return true;
+    }
+    case K::Slide: {
+      Walk w = walker.walk(c.path);
+      const std::string want = "a shown, interactable slider at " + c.path.text;
+      if (!w.ok()) return fail(c, want, "nothing: " + w.failure());
+      engine::GameObject* o = w.node->asObject();
+      engine::Slider* s = o ? o->getComponent<engine::Slider>().tryGet() : nullptr;
+      if (!s) return fail(c, want, w.node->text() + ", which has no slider");
+      if (!s->slide(float(c.value.number))) return fail(c, want, "a slider a player cannot move");
+      return true;
+    }
+    case K::Key: rt.input().backDown = true; return true;
+    case K::Hold: {
+      engine::Input& in = rt.input();
+      float v = float(c.value.number);
+      if (c.word == "throttle") in.throttle = v;
+      else if (c.word == "brake") in.brake = v;
+      else if (c.word == "steer") in.steer = v;
+      else if (c.word == "accelerator") in.accelerator = v;
+      else in.gear = v;
+      return true;
+    }
+    case K::Enter:
+    case K::Exit:
+    case K::Touch:
+    case K::Untouch: {
+      Walk w = walker.walk(c.path);
+      if (!w.ok() || !w.node->asObject())
+        return fail(c, "an object at " + c.path.text, w.ok() ? w.node->text() : "nothing: " + w.failure());
+      engine::GameObject* body = nullptr;
+      std::string bodyText = "the player bus";
+      if (c.by) {
+        Walk b = walker.walk(*c.by);
+        if (!b.ok() || !b.node->asObject())
+          return fail(c, "a body at " + c.by->text, b.ok() ? b.node->text() : "nothing: " + b.failure());
+        body = b.node->asObject();
+      } else {
+        body = walker.playerVehicle();
+        if (!body) return fail(c, bodyText, "no player vehicle in the scene");
+      }
+      engine::GameObject& volume = *w.node->asObject();
+      if (c.kind == K::Enter || c.kind == K::Exit)
+        rt.world().sendTrigger(volume, *body, c.kind == K::Enter);
+      else
+        rt.world().sendContact(volume, *body, c.kind == K::Touch);
+      return true;
+    }
+    case K::Event: {
+      Walk w = walker.walk(c.path);
+      engine::GameObject* o = w.ok() ? w.node->asObject() : nullptr;
+      if (!o) return fail(c, "an object at " + c.path.text, w.ok() ? w.node->text() : "nothing: " + w.failure());
+      std::vector<engine::Ref<engine::Behaviour>> targets;
+      for (const auto& comp : o->components())
+        if (comp->classInfo().behaviour && comp->classInfo().method(c.word))
+          targets.push_back(engine::refTo(static_cast<engine::Behaviour&>(*comp)));
+      if (targets.empty()) return fail(c, "a behaviour with " + c.word + " on #" + o->name(), "none");
+      for (const auto& t : targets)
+        if (engine::Behaviour* b = t.tryGet()) {
+          const engine::MethodInfo* m = b->classInfo().method(c.word);
+          engine::guarded(b->classInfo().name, m->name, [&] { m->invoke(*b, engine::Value()); });
+        }
+      return true;
+    }
+    case K::Call: {
+      const engine::ClassInfo* cls = engine::ClassRegistry::get().find(c.key);
+      if (!cls) return fail(c, "a class " + c.key, "no class of that name");
+      const engine::MethodInfo* m = cls->method(c.word);
+      if (!m) return fail(c, c.key + "." + c.word, c.key + " has no operation " + c.word);
+      engine::Component* live = walker.liveInstance(*cls);
+      if (!live) return fail(c, "a live " + c.key, "none in the scene");
+      engine::Value arg = c.hasValue ? callArgument(c.value, m->arg) : engine::Value();
+      engine::guarded(cls->name, m->name, [&] { m->invoke(*live, arg); });
+      return true;
+    }
+    case K::Screenshot:
+      engine::Log::get().info("screenshot " + c.word + ": skipped, there is no window");
+      return true;
+    case K::Print: {
+      Walk w = walker.walk(c.path);
+      out_ << c.path.text << " = " << (w.ok() ? w.node->text() : "nothing: " + w.failure()) << "\n";
+      return true;
+    }
+  }
+  return true;
+}
+
+int runScenarioFile(const std::string& file, app::Game& game, std::ostream& out,
+                    std::ostream& err) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    err << file << ": cannot read the scenario\n";
+    return 2;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  Script script;
+  std::vector<std::string> errors;
+  if (!parseScript(file, text.str(), script, errors)) {
+    for (const auto& e : errors) err << e << "\n";
+    return 2;
+  }
+  return Runner(game, script, out).run();
+}
+
+}  // namespace scenario

@@ -1,0 +1,274 @@
+#include "app/scenario/script.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "app/scenario/tokens.h"
+
+namespace scenario {
+
+namespace {
+
+struct LineError {
+  std::string what;
+};
+
+bool parseNumber(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtod(s.c_str(), &end);
+  return end == s.c_str() + s.size() && errno == 0 && std::isfinite(out) &&
+         s.find_first_of("xXpPnN") == std::string::npos;  // no hex, inf or nan spellings
+}
+
+Path pathOf(const Token& t) {
+  if (t.quoted) throw LineError{"expected a path, got a string"};
+  Path p;
+  std::string error;
+  if (!parsePath(t.text, p, error)) throw LineError{"bad path '" + t.text + "': " + error};
+  return p;
+}
+
+// A value from the remaining tokens: several numbers make a vector.
+Operand operandOf(const std::vector<Token>& tokens, std::size_t from, std::size_t to) {
+  if (from >= to) throw LineError{"a value is missing"};
+  Operand v;
+  for (std::size_t i = from; i < to; ++i) v.written += (i > from ? " " : "") + tokens[i].text;
+  if (to - from > 1) {
+    v.kind = Operand::Kind::Vector;
+    for (std::size_t i = from; i < to; ++i) {
+      double d;
+      if (tokens[i].quoted || !parseNumber(tokens[i].text, d))
+        throw LineError{"bad value '" + v.written + "': a vector is 2 to 4 numbers"};
+      v.vector.push_back(d);
+    }
+    if (v.vector.size() > 4) throw LineError{"bad value '" + v.written + "': too many numbers"};
+    return v;
+  }
+  const Token& t = tokens[from];
+  if (t.quoted) {
+    v.kind = Operand::Kind::String;
+    v.text = t.text;
+    v.written = "\"" + t.text + "\"";
+  } else if (t.text == "true" || t.text == "false") {
+    v.kind = Operand::Kind::Bool;
+    v.boolean = t.text == "true";
+  } else if (t.text == "absent") {
+    v.kind = Operand::Kind::Absent;
+  } else if (t.text == "none") {
+    v.kind = Operand::Kind::None;
+  } else if (parseNumber(t.text, v.number)) {
+    v.kind = Operand::Kind::Number;
+  } else {
+    v.kind = Operand::Kind::Path;
+    v.path = pathOf(t);
+  }
+  return v;
+}
+
+double numberOf(const Token& t, const char* what) {
+  double d;
+  if (t.quoted || !parseNumber(t.text, d)) throw LineError{std::string("bad ") + what + " '" + t.text + "'"};
+  return d;
+}
+
+Check checkOf(const std::vector<Token>& tokens, std::size_t from, std::size_t to) {
+  if (to - from < 3) throw LineError{"a check is PATH OP VALUE"};
+  Check c;
+  c.path = pathOf(tokens[from]);
+  const Token& op = tokens[from + 1];
+  static const std::pair<const char*, Check::Op> ops[] = {
+      {"==", Check::Op::Eq}, {"!=", Check::Op::Ne}, {"<", Check::Op::Lt},
+      {"<=", Check::Op::Le}, {">", Check::Op::Gt},  {">=", Check::Op::Ge},
+      {"~", Check::Op::Near}, {"contains", Check::Op::Contains}};
+  bool found = false;
+  for (const auto& [word, o] : ops)
+    if (!op.quoted && op.text == word) {
+      c.op = o;
+      found = true;
+    }
+  if (!found) throw LineError{"unknown operator '" + op.text + "'"};
+  std::size_t valueEnd = to;
+  if (c.op == Check::Op::Near) {
+    if (to - from < 4) throw LineError{"'~' needs a value and a tolerance"};
+    c.tolerance = numberOf(tokens[to - 1], "tolerance");
+    if (c.tolerance < 0) throw LineError{"a tolerance cannot be negative"};
+    valueEnd = to - 1;
+  }
+  c.expected = operandOf(tokens, from + 2, valueEnd);
+  if (c.op == Check::Op::Contains && c.expected.kind != Operand::Kind::String)
+    throw LineError{"'contains' takes a string in quotes"};
+  bool ordered = c.op == Check::Op::Lt || c.op == Check::Op::Le || c.op == Check::Op::Gt ||
+                 c.op == Check::Op::Ge;
+  if (ordered && c.expected.kind != Operand::Kind::Number && c.expected.kind != Operand::Kind::Path)
+    throw LineError{"'" + op.text + "' compares numbers"};
+  if (c.op == Check::Op::Near && c.expected.kind != Operand::Kind::Number &&
+      c.expected.kind != Operand::Kind::Vector && c.expected.kind != Operand::Kind::Path)
+    throw LineError{"'~' compares numbers or vectors"};
+  return c;
+}
+
+void expectCount(const std::vector<Token>& t, std::size_t lo, std::size_t hi, const char* usage) {
+  if (t.size() < lo || t.size() > hi) throw LineError{std::string("usage: ") + usage};
+}
+
+Command commandOf(const std::vector<Token>& t) {
+  static const std::pair<const char*, Command::Kind> words[] = {
+      {"boot", Command::Kind::Boot},       {"load", Command::Kind::Load},
+      {"frames", Command::Kind::Frames},   {"wait", Command::Kind::Wait},
+      {"until", Command::Kind::Until},     {"expect", Command::Kind::Expect},
+      {"set", Command::Kind::Set},         {"store", Command::Kind::Store},
+      {"click", Command::Kind::Click},     {"slide", Command::Kind::Slide},
+      {"key", Command::Kind::Key},         {"hold", Command::Kind::Hold},
+      {"enter", Command::Kind::Enter},     {"exit", Command::Kind::Exit},
+      {"touch", Command::Kind::Touch},     {"untouch", Command::Kind::Untouch},
+      {"event", Command::Kind::Event},     {"call", Command::Kind::Call},
+      {"screenshot", Command::Kind::Screenshot}, {"print", Command::Kind::Print}};
+  Command c;
+  bool known = false;
+  for (const auto& [word, kind] : words)
+    if (!t[0].quoted && t[0].text == word) {
+      c.kind = kind;
+      known = true;
+    }
+  if (!known) throw LineError{"unknown command '" + t[0].text + "'"};
+
+  switch (c.kind) {
+    case Command::Kind::Boot: expectCount(t, 1, 1, "boot"); break;
+    case Command::Kind::Load: expectCount(t, 2, 2, "load SCENE"); c.word = t[1].text; break;
+    case Command::Kind::Frames: {
+      expectCount(t, 2, 2, "frames N");
+      double n = numberOf(t[1], "frame count");
+      if (n < 0 || n != std::floor(n) || n > 1e9) throw LineError{"bad frame count '" + t[1].text + "'"};
+      c.count = static_cast<long>(n);
+      break;
+    }
+    case Command::Kind::Wait:
+      expectCount(t, 2, 2, "wait SECONDS");
+      c.seconds = numberOf(t[1], "number of seconds");
+      if (c.seconds < 0) throw LineError{"a wait cannot be negative"};
+      break;
+    case Command::Kind::Until: {
+      if (t.size() < 3 || t[t.size() - 2].text != "within" || t[t.size() - 2].quoted)
+        throw LineError{"until needs 'within SECONDS' at the end"};
+      c.seconds = numberOf(t.back(), "number of seconds");
+      if (c.seconds < 0) throw LineError{"'within' cannot be negative"};
+      c.check = checkOf(t, 1, t.size() - 2);
+      break;
+    }
+    case Command::Kind::Expect: c.check = checkOf(t, 1, t.size()); break;
+    case Command::Kind::Set:
+      if (t.size() < 3) throw LineError{"usage: set PATH VALUE"};
+      c.path = pathOf(t[1]);
+      c.value = operandOf(t, 2, t.size());
+      break;
+    case Command::Kind::Store:
+      expectCount(t, 4, 4, "store int|float KEY VALUE");
+      c.word = t[1].text;
+      if (c.word != "int" && c.word != "float") throw LineError{"store takes int or float"};
+      c.key = t[2].text;
+      c.value.kind = Operand::Kind::Number;
+      c.value.number = numberOf(t[3], "value");
+      c.value.written = t[3].text;
+      if (c.word == "int" && (c.value.number != std::floor(c.value.number) ||
+                              std::fabs(c.value.number) > 2147483648.0 ||
+                              c.value.number == 2147483648.0))
+        throw LineError{"'" + t[3].text + "' is not a 32-bit integer"};
+      break;
+    case Command::Kind::Click: expectCount(t, 2, 2, "click PATH"); c.path = pathOf(t[1]); break;
+    case Command::Kind::Slide:
+      expectCount(t, 3, 3, "slide PATH VALUE");
+      c.path = pathOf(t[1]);
+      c.value.number = numberOf(t[2], "slider value");
+      break;
+    case Command::Kind::Key:
+      expectCount(t, 2, 2, "key back");
+      if (t[1].text != "back") throw LineError{"the only key is 'back'"};
+      c.word = "back";
+      break;
+    case Command::Kind::Hold: {
+      expectCount(t, 3, 3, "hold INPUT VALUE");
+      c.word = t[1].text;
+      static const char* inputs[] = {"throttle", "brake", "steer", "accelerator", "gear"};
+      bool ok = false;
+      for (const char* in : inputs) ok = ok || c.word == in;
+      if (!ok) throw LineError{"unknown input '" + c.word + "' (throttle, brake, steer, accelerator, gear)"};
+      c.value.number = numberOf(t[2], "input value");
+      double lo = c.word == "steer" ? -1 : 0;
+      if (c.value.number < lo || c.value.number > 1)
+        throw LineError{"'" + c.word + "' goes from " + (lo < 0 ? "-1" : "0") + " to 1"};
+      break;
+    }
+    case Command::Kind::Enter:
+    case Command::Kind::Exit:
+    case Command::Kind::Touch:
+    case Command::Kind::Untouch:
+      if (t.size() != 2 && !(t.size() == 4 && t[2].text == "by" && !t[2].quoted))
+        throw LineError{"usage: " + t[0].text + " PATH [by PATH]"};
+      c.path = pathOf(t[1]);
+      if (t.size() == 4) c.by = pathOf(t[3]);
+      break;
+    case Command::Kind::Event:
+      expectCount(t, 3, 3, "event PATH METHOD");
+      c.path = pathOf(t[1]);
+      c.word = t[2].text;
+      break;
+    case Command::Kind::Call: {
+      if (t.size() < 2 || t[1].quoted) throw LineError{"usage: call CLASS.METHOD [VALUE]"};
+      auto dot = t[1].text.find('.');
+      if (dot == std::string::npos || dot == 0 || dot + 1 == t[1].text.size() ||
+          t[1].text.find('.', dot + 1) != std::string::npos)
+        throw LineError{"usage: call CLASS.METHOD [VALUE]"};
+      c.key = t[1].text.substr(0, dot);
+      c.word = t[1].text.substr(dot + 1);
+      if (t.size() > 2) {
+        c.value = operandOf(t, 2, t.size());
+        c.hasValue = true;
+        if (c.value.kind == Operand::Kind::Path || c.value.kind == Operand::Kind::Vector ||
+            c.value.kind == Operand::Kind::Absent)
+          throw LineError{"call takes one number, boolean, string or none"};
+      }
+      break;
+    }
+    case Command::Kind::Screenshot:
+      expectCount(t, 2, 2, "screenshot FILE");
+      c.word = t[1].text;
+      break;
+    case Command::Kind::Print: expectCount(t, 2, 2, "print PATH"); c.path = pathOf(t[1]); break;
+  }
+  return c;
+}
+
+}  // namespace
+
+bool parseScript(const std::string& file, const std::string& text, Script& out,
+                 std::vector<std::string>& errors) {
+  out = Script{file, {}};
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  std::vector<Token> tokens;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string error;
+    if (!tokenize(line, tokens, error)) {
+      errors.push_back(file + ":" + std::to_string(number) + ": " + error);
+      continue;
+    }
+    if (tokens.empty()) continue;
+    try {
+      Command c = commandOf(tokens);
+      c.line = number;
+      out.commands.push_back(std::move(c));
+    } catch (const LineError& e) {
+      errors.push_back(file + ":" + std::to_string(number) + ": " + e.what);
+    }
+  }
+  return errors.empty();
+}
+
+}  // namespace scenario

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "app/scenario/node.h"
+#include "app/scenario/path.h"
+#include "app/scenario/script.h"
+#include "engine/value.h"
+
+namespace engine {
+class Runtime;
+class GameObject;
+}  // namespace engine
+
+namespace scenario {
+
+// What the game's packages add to scripts: the player vehicle and extra `app`
+// properties (the on-screen controller type, the high beam).
+struct Extensions {
+  static Extensions& get();
+  // The player vehicle; when unset, the first active object tagged "Player".
+  std::function<engine::GameObject*()> vehicle;
+  std::map<std::string, std::function<engine::Value()>> appProperties;
+};
+
+// The result of a walk: where it arrived, or where and why it stopped.
+struct Walk {
+  std::optional<Node> node;
+  std::string stoppedAt;  // the path up to the step that failed
+  std::string why;
+  bool ok() const { return node.has_value(); }
+  std::string failure() const { return "the walk stopped at " + stoppedAt + " (" + why + ")"; }
+};
+
+// Walks script paths through the live game: classes, registry slots,
+// class-wide fields, behaviour fields, lists, children, components, roots.
+class Walker {
+ public:
+  explicit Walker(engine::Runtime& rt) : rt_(rt) {}
+
+  Walk walk(const Path& path) const;
+  // Sets the field or property the path names to what the script wrote (a
+  // path operand walked already: target); false with a reason otherwise.
+  bool set(const Path& path, const Operand& written, const Node* target,
+           std::string& error) const;
+  // The live instance of a behaviour class: its registry slot when that holds
+  // one, else the first in the loaded scene.
+  engine::Component* liveInstance(const engine::ClassInfo& cls) const;
+  engine::GameObject* playerVehicle() const;
+
+ private:
+  Walk root(const Path& path) const;
+  bool step(Node& node, const Path& path, std::size_t& i, std::string& why) const;
+  bool objectStep(Node& node, const std::string& name, std::string& why) const;
+  bool specialStep(Node& node, const std::string& name, std::string& why) const;
+
+  engine::Runtime& rt_;
+};
+
+}  // namespace scenario

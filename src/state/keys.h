@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace state::keys {
+
+// Every key of the progress store, in one place.
+inline constexpr const char* Coin = "Coin";        // int: the garage purse
+inline constexpr const char* Truck1 = "Truck1";    // int: 1 when garage position 2 is bought
+inline constexpr const char* Truck2 = "Truck2";    // int: 1 when garage position 3 is bought
+inline constexpr const char* levels = "levels";    // int: highest unlocked level
+inline constexpr const char* control = "control";  // int: 0 touch arrows, 1 steering wheel
+inline constexpr const char* volume = "volume";    // float: menu music volume
+inline constexpr const char* bgMusic = "bgMusic";  // float: showroom background volume
+inline constexpr const char* Coins = "Coins";      // int: the showroom purse
+inline constexpr const char* SelectedZephVehicle = "SelectedZephVehicle";  // int: showroom pick
+
+// "UnlockedVehicle" followed by the showroom index in decimal: 1 when bought.
+inline std::string unlockedVehicle(int index) { return "UnlockedVehicle" + std::to_string(index); }
+
+}  // namespace state::keys
