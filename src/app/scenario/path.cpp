@@ -83,7 +83,7 @@ bool parsePath(const std::string& text, Path& out, std::string& error) {
       step.kind = Path::Step::Kind::Field;
       step.name = readName(false);
       if (step.name.empty()) {
-        error = "'.' must be followed by a name at column " + std::to_string(i);
+        error = "'.' must be followed by a name at column " + std::to_string(i + 1);
         return false;
       }
     } else if (c == '[') {

@@ -1,0 +1,72 @@
+// The command line, then the game.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/check_scenes.h"
+#include "app/game.h"
+#include "app/game_classes.h"
+#include "app/options.h"
+#include "app/run_main.h"
+#include "app/scenario/runner.h"
+#include "engine/log.h"
+#include "frontend/main_menu.h"
+
+namespace {
+
+int fail(const std::string& message) {
+  std::fprintf(stderr, "switchback: %s\n", message.c_str());
+  return 2;
+}
+
+bool haveDisplay() {
+  for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* v = std::getenv(var); v && *v) return true;
+  return false;
+}
+
+}  // namespace
+
+int app::runMain(int argc, char** argv) {
+  app::Options options;
+  std::string error;
+  if (!app::parseOptions({argv + 1, argv + argc}, options, error))
+    return fail(error + " (try --help)");
+  if (options.help) {
+    std::fputs(app::helpText().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("switchback %s\n", SWITCHBACK_VERSION);
+    return 0;
+  }
+  app::registerAllClasses();
+  if (!options.check.empty()) return app::checkSceneFiles(options.check, std::cout);
+
+  if (!options.headless) {
+    if (!haveDisplay()) return fail("no display to open a window on; use --headless");
+    return fail("the windowed game is not built yet; use --headless");
+  }
+
+  app::GameOptions gameOptions;
+  gameOptions.argv0 = argv[0];
+  gameOptions.fps = options.fps;
+  if (options.store) gameOptions.storePath = options.store;
+  gameOptions.memoryStore = options.scenario.has_value() && !options.store;
+  auto game = app::Game::create(gameOptions, error);
+  if (!game) return fail(error);
+
+  if (options.level) {
+    // As the level buttons do: the level number, then the level scene.
+    game::MainMenu::levelNo = *options.level;
+    game->runtime().scenes().load(2);
+  }
+  if (options.scenario) return scenario::runScenarioFile(*options.scenario, *game, std::cout, std::cerr);
+
+  if (!options.level) game->boot();
+  engine::Runtime& rt = game->runtime();
+  while (!rt.app().quitRequested()) rt.frame();
+  return 0;
+}
