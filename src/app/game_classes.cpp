@@ -1,15 +1,34 @@
 #include "app/game_classes.h"
 
+#include "app/scenario/walker.h"
 #include "engine/engine_classes.h"
 #include "engine/reflection.h"
 #include "frontend/main_menu.h"
+#include "level/children_get.h"
+#include "level/game_manager.h"
+#include "packages/vehicle/controls.h"
+#include "packages/vehicle/dashboard.h"
+#include "packages/vehicle/vehicle.h"
+#include "world/active_in_levels.h"
+#include "world/collision_controls.h"
 
 namespace app {
 
 void registerAllClasses() {
   engine::registerEngineClasses();
   engine::ClassRegistry& r = engine::ClassRegistry::get();
-  r.add(game::MainMenu::staticClass());
+  for (const engine::ClassInfo* info :
+       {&vehicle::Vehicle::staticClass(), &vehicle::Dashboard::staticClass(),
+        &game::MainMenu::staticClass(), &game::GameManager::staticClass(),
+        &game::ChildrenGet::staticClass(), &game::CollisionControls::staticClass(),
+        &game::ActiveInLevels::staticClass()})
+    r.add(*info);
+
+  // What scripts see of the driving package.
+  scenario::Extensions& ext = scenario::Extensions::get();
+  ext.vehicle = [] { return vehicle::findPlayerVehicle(); };
+  ext.appProperties["controller"] = [] { return engine::Value(vehicle::Controls::controllerType); };
+  ext.appProperties["highBeam"] = [] { return engine::Value(vehicle::Controls::highBeam); };
 }
 
 }  // namespace app

@@ -27,7 +27,7 @@ bool setObjectProperty(engine::GameObject& o, const std::string& name, const Ope
     if (!as(engine::FieldKind::String)) return false;
     name == "name" ? o.setName(v.as<std::string>()) : o.setTag(v.as<std::string>());
   } else {
-    error = "#" + o.name() + " has no settable property " + name;
+    error = std::string("#").append(o.name()).append(" has no settable property ").append(name);
     return false;
   }
   return true;

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/behaviour.h"
+#include "engine/components/audio_source.h"
+#include "engine/components/image.h"
+#include "engine/components/light.h"
+#include "engine/components/material.h"
+#include "engine/components/text.h"
+#include "engine/list.h"
+#include "engine/object.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::List;
+using engine::Ref;
+
+// The level controller: sets the level scene up for the chosen level, owns its
+// panels, cameras, sounds and scenery, and runs the level's outcome and pause.
+class GameManager : public engine::Behaviour {
+  ENGINE_COMPONENT(GameManager)
+ public:
+  static inline Ref<GameManager> Instance{"GameManager.Instance"};
+
+  List<Ref<GameObject>> ParkingPlayerPos;
+  Ref<GameObject> pausePanel;
+  Ref<GameObject> levelFailPanel;
+  Ref<GameObject> levelCompletePanel;
+  Ref<GameObject> PortParkingPanel;
+  Ref<GameObject> PortToTerminal;
+  Ref<GameObject> Panel8th;
+  Ref<GameObject> PickPassenegrs;
+  Ref<GameObject> PickPassenegrs5th;
+  Ref<GameObject> DoorPopUp;
+  Ref<GameObject> TowardsPort;
+  Ref<GameObject> DropPanel;
+  Ref<GameObject> CheckpostPanel;
+  Ref<GameObject> SecurityPanel;
+  Ref<GameObject> FuelPumpPanel;
+  Ref<GameObject> ControlBtn;
+  Ref<GameObject> adsLoadingPanel;
+  Ref<GameObject> loadingPanel;
+  Ref<GameObject> Bus1;
+  Ref<GameObject> EnviromentShip;
+  Ref<GameObject> GameZephCamera;
+  Ref<GameObject> CutSceneCamera2;
+  Ref<GameObject> CheckpostCamera;
+  Ref<GameObject> DoorOpenBtn;
+  Ref<GameObject> SkipView;
+  Ref<GameObject> DoorCloseBtn;
+  Ref<GameObject> DoorSound;
+  Ref<engine::AudioSource> BgMusic;
+  Ref<engine::AudioSource> FailureSound;
+  Ref<engine::AudioSource> BusBlast;
+  Ref<engine::AudioSource> CheeringSound;
+  Ref<engine::AudioSource> CompleteionSound;
+  Ref<engine::AudioSource> ThanksSound;
+  Ref<engine::AudioSource> WaterPassSound;
+  Ref<engine::AudioSource> TreesSound;
+  Ref<engine::AudioSource> WaterFallSound;
+  Ref<engine::AudioSource> CoinsSound;
+  Ref<GameObject> Rain;
+  Ref<GameObject> SkyLigtenning;
+  Ref<GameObject> Pathar;
+  Ref<GameObject> PortObjects;
+  Ref<GameObject> Excavator;
+  Ref<engine::Material> NightSkyBox;
+  Ref<engine::Light> DirectionalLight;
+  std::int32_t DoorOpenCounter = 0;
+  List<Ref<GameObject>> PoliceManSalute;
+  List<Ref<engine::Image>> Gear;
+  Ref<engine::Text> LevelCash;
+  Ref<engine::Image> Fulebar;
+  Ref<engine::Image> Timerbar;
+  bool fail = false;
+  bool skipped = false;
+  // The success screen's next-level button, hidden on the last level.
+  Ref<GameObject> nextButton;
+
+  void start() override;
+  void update() override;
+
+  void LevelFailed();
+  void LevelComplete();
+  void Restart();
+  void Menu();
+  void Pause();
+  void Resume();
+  void next();
+
+ private:
+  void levelSteps(int level);
+  void busHandOver();
+  void nightLook();
+  void enableDrivingCamera();
+  engine::Routine Cutsceneview2();
+  engine::Routine Checkpost();
+  engine::Routine FailState();
+  engine::Routine CompleteState();
+  engine::Routine MenuState();
+  engine::Routine PauseState();
+  void coinCountDone();
+
+  // Set once the player has asked to leave the level (menu, restart, next):
+  // the coin counter's end then no longer stops time, so that the way out,
+  // which waits in game time, still arrives.
+  bool leaving_ = false;
+};
+
+}  // namespace game

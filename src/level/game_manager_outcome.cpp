@@ -1,0 +1,135 @@
+#include "engine/components/camera.h"
+#include "engine/runtime.h"
+#include "frontend/main_menu.h"
+#include "level/game_manager.h"
+#include "packages/tween/number_tween.h"
+#include "state/keys.h"
+#include "state/purse.h"
+#include "world/collision_controls.h"
+
+namespace game {
+
+using engine::AdRequest;
+
+namespace {
+constexpr int kMenuScene = 1;
+constexpr std::int32_t kLevelReward = 1000;
+}  // namespace
+
+void GameManager::LevelFailed() {
+  if (fail) return;
+  fail = true;
+  BgMusic->stop();
+  Bus1->setActive(false);
+  enableDrivingCamera();
+  FailureSound->play();
+  adsLoadingPanel->setActive(true);
+  startRoutine("FailState", FailState());
+}
+
+engine::Routine GameManager::FailState() {
+  engine::ads().request(AdRequest::HideAll);
+  engine::gameClock().setTimeScale(1);
+  co_await engine::wait(2);
+  adsLoadingPanel->setActive(false);
+  levelFailPanel->setActive(true);
+  engine::gameClock().setTimeScale(0);
+  engine::ads().request(AdRequest::ShowBottomLeft);
+  engine::ads().request(AdRequest::FullScreen);
+}
+
+void GameManager::LevelComplete() {
+  CompleteionSound->play();
+  Bus1->setActive(false);
+  enableDrivingCamera();
+  BgMusic->stop();
+  adsLoadingPanel->setActive(true);
+  startRoutine("CompleteState", CompleteState());
+}
+
+engine::Routine GameManager::CompleteState() {
+  engine::ads().request(AdRequest::HideAll);
+  co_await engine::wait(2);
+  adsLoadingPanel->setActive(false);
+  levelCompletePanel->setActive(true);
+  tween::countText(*this, LevelCash, 857, 1000, 2, [this] { coinCountDone(); });
+  // Paid at once, not when the counter ends.
+  state::addToPurse(engine::store(), state::keys::Coin, kLevelReward);
+  engine::ads().request(AdRequest::ShowBottomLeft);
+  engine::ads().request(AdRequest::FullScreen);
+}
+
+void GameManager::coinCountDone() {
+  CoinsSound->play();
+  if (!leaving_) engine::gameClock().setTimeScale(0);
+}
+
+void GameManager::Restart() {
+  leaving_ = true;
+  Bus1->setActive(true);
+  engine::gameClock().setTimeScale(1);
+  engine::scenes().load(engine::scenes().activeIndex());
+  engine::ads().request(AdRequest::HideBottomLeft);
+}
+
+void GameManager::Menu() {
+  leaving_ = true;
+  engine::gameClock().setTimeScale(1);
+  adsLoadingPanel->setActive(true);
+  engine::ads().request(AdRequest::HideAll);
+  startRoutine("MenuState", MenuState());
+}
+
+engine::Routine GameManager::MenuState() {
+  co_await engine::wait(2);
+  adsLoadingPanel->setActive(false);
+  loadingPanel->setActive(true);
+  engine::ads().request(AdRequest::FullScreen);
+  engine::ads().request(AdRequest::ShowTopLeft);
+  co_await engine::wait(5);
+  engine::scenes().load(kMenuScene);
+  engine::ads().request(AdRequest::HideAll);
+}
+
+void GameManager::Pause() {
+  enableDrivingCamera();
+  BgMusic->stop();
+  adsLoadingPanel->setActive(true);
+  startRoutine("PauseState", PauseState());
+}
+
+engine::Routine GameManager::PauseState() {
+  engine::ads().request(AdRequest::HideAll);
+  co_await engine::wait(2);
+  adsLoadingPanel->setActive(false);
+  pausePanel->setActive(true);
+  Bus1->setActive(false);
+  engine::ads().request(AdRequest::ShowBottomLeft);
+  engine::ads().request(AdRequest::FullScreen);
+}
+
+void GameManager::Resume() {
+  engine::gameClock().setTimeScale(1);
+  Bus1->setActive(true);
+  pausePanel->setActive(false);
+  CollisionControls::Instance->Cam2->setActive(false);
+  BgMusic->play();
+  engine::ads().request(AdRequest::HideBottomLeft);
+  engine::ads().request(AdRequest::ShowTopLeft);
+}
+
+void GameManager::next() {
+  leaving_ = true;
+  engine::gameClock().setTimeScale(1);
+  engine::Store& store = engine::store();
+  if (store.getInt(state::keys::levels) < MainMenu::levelNo + 1)
+    store.setInt(state::keys::levels, MainMenu::levelNo + 1);
+  if (MainMenu::levelNo <= 9) {
+    ++MainMenu::levelNo;
+    engine::scenes().load(engine::scenes().activeIndex());
+  }
+  engine::ads().request(AdRequest::HideTopLeft);
+  engine::ads().request(AdRequest::HideBottomLeft);
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace vehicle {
+
+// The driving package's settings that outlive scenes: which on-screen
+// controller the player drives with, and the high beam.
+struct Controls {
+  static constexpr int kTouchArrows = 0;
+  static constexpr int kSteeringWheel = 2;
+
+  static inline int controllerType = kTouchArrows;
+  static inline bool highBeam = false;
+};
+
+}  // namespace vehicle
