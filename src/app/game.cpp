@@ -28,7 +28,7 @@ std::unique_ptr<Game> Game::create(const GameOptions& options, std::string& erro
     std::string why;
     store = engine::SqliteStore::open(file, &why);
     if (!store) {
-      error = "cannot open the progress file " + file.string() + ": " + why;
+      error = why;  // it names the file
       return nullptr;
     }
   } else {

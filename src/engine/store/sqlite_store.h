@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <variant>
+
+#include "engine/store/store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// The player's progress on disk: one SQLite file, read whole when opened and
+// changed one committed statement at a time, so a crash never loses a value
+// that was already set.
+class SqliteStore final : public Store {
+  // Only open() may build a store, yet make_unique can still call the constructor.
+  struct Passkey {};
+
+ public:
+  // The newest file layout this build reads and writes.
+  static constexpr int kSchemaVersion = 1;
+
+  struct DbCloser {
+    void operator()(sqlite3* db) const;
+  };
+  struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Db = std::unique_ptr<sqlite3, DbCloser>;
+  using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+  using Ints = std::unordered_map<std::string, std::int32_t>;
+  using Floats = std::unordered_map<std::string, float>;
+
+  // Opens the store at `file`, creating it and its directories when missing.
+  // A file that is not a store this build can read is never written to: it is
+  // logged, renamed aside to `<name>.unreadable-YYYYMMDD-HHMMSS` together with
+  // its -wal/-shm/-journal companions, and a new empty store takes its place.
+  // Returns nullptr, with the reason in *error, when no usable store can be had
+  // at that path (no permission, disk error, held by another process too long).
+  static std::unique_ptr<SqliteStore> open(const std::filesystem::path& file,
+                                           std::string* error = nullptr);
+
+  SqliteStore(Passkey, std::filesystem::path file, Db db, Statement upsert, Ints ints,
+              Floats floats);
+  ~SqliteStore() override;
+  SqliteStore(const SqliteStore&) = delete;
+  SqliteStore& operator=(const SqliteStore&) = delete;
+
+  std::int32_t getInt(const std::string& key) const override;
+  void setInt(const std::string& key, std::int32_t value) override;
+  float getFloat(const std::string& key) const override;
+  // A NaN is refused with a warning: SQLite would store it as NULL.
+  void setFloat(const std::string& key, float value) override;
+  bool hasInt(const std::string& key) const override { return ints_.contains(key); }
+  bool hasFloat(const std::string& key) const override { return floats_.contains(key); }
+
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  // Writes one value at once; a failure is logged and the cached value kept, so
+  // the run goes on and only that change is lost.
+  void save(const std::string& key, std::variant<std::int32_t, float> value);
+
+  std::filesystem::path file_;
+  Db db_;
+  Statement upsert_;  // declared after db_ so it is finalized before the close
+  Ints ints_;
+  Floats floats_;
+  bool saveFailing_ = false;  // only the first of a run of failed saves is logged
+};
+
+}  // namespace engine
