@@ -24,19 +24,15 @@ const ClassInfo& AudioSource::staticClass() {
 }
 
 void AudioSource::play() {
-  playing_ = true;
-  startedAt_ = realNow();
-  ++plays_;
+  playback_.start(realNow());
 }
 
 void AudioSource::playOneShot(const std::string&) { play(); }
 
-void AudioSource::stop() { playing_ = false; }
+void AudioSource::stop() { playback_.stop(); }
 
 bool AudioSource::playing() const {
-  if (!playing_) return false;
-  if (loop || length <= 0) return true;
-  return realNow() - startedAt_ < Clock::ticks(length);
+  return playback_.playingAt(realNow(), Clock::ticks(length), loop);
 }
 
 void AudioSource::activated() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/component.h"
+#include "engine/components/playback.h"
 #include "engine/reflection.h"
 
 namespace engine {
@@ -23,15 +24,13 @@ class AudioSource : public Component {
   void playOneShot(const std::string& clipName);
   void stop();
   bool playing() const;
-  int plays() const { return plays_; }
+  int plays() const { return playback_.starts; }
 
   void activated() override;
   void deactivated() override;
 
  private:
-  bool playing_ = false;
-  std::int64_t startedAt_ = 0;
-  int plays_ = 0;
+  Playback playback_;
 };
 
 }  // namespace engine

@@ -25,17 +25,15 @@ const ClassInfo& ParticleSystem::staticClass() {
 }
 
 void ParticleSystem::play() {
-  playing_ = true;
-  startedAt_ = gameNow();
-  ++plays_;
+  playback_.start(gameNow());
 }
 
-void ParticleSystem::stop() { playing_ = false; }
+void ParticleSystem::stop() { playback_.stop(); }
 
 bool ParticleSystem::playing() const {
-  if (!playing_) return false;
-  if (loop) return true;
-  return gameNow() - startedAt_ < Clock::ticks(double(startDelay) + duration + startLifetime);
+  // Never "until stopped": a run of no length is over at once.
+  std::int64_t length = Clock::ticks(double(startDelay) + duration + startLifetime);
+  return playback_.playingAt(gameNow(), length > 0 ? length : 1, loop);
 }
 
 void ParticleSystem::activated() {

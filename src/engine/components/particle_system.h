@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/component.h"
+#include "engine/components/playback.h"
 #include "engine/reflection.h"
 
 namespace engine {
@@ -21,15 +22,13 @@ class ParticleSystem : public Component {
   void play();
   void stop();
   bool playing() const;
-  int plays() const { return plays_; }
+  int plays() const { return playback_.starts; }
 
   void activated() override;
   void deactivated() override;
 
  private:
-  bool playing_ = false;
-  std::int64_t startedAt_ = 0;
-  int plays_ = 0;
+  Playback playback_;
 };
 
 }  // namespace engine

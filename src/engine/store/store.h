@@ -7,7 +7,9 @@ namespace engine {
 
 // The persistent key-value store that holds a player's progress between runs.
 // Integers and floats live under separate keys: an int and a float stored under
-// the same name do not overwrite each other. An absent key reads 0.
+// the same name do not overwrite each other. An absent key reads 0. A NaN
+// float is refused (with a warning) and the old value kept, since no file
+// format can hold one faithfully.
 class Store {
  public:
   virtual ~Store() = default;
