@@ -17,6 +17,7 @@ const ClassInfo& Behaviour::staticClass() {
                           [](Behaviour& b, const Value& v) { b.setEnabled(v.as<bool>()); })
                       .build();
     i.behaviour = true;
+    i.create = nullptr;  // only game classes are placed in scenes
     return i;
   }();
   return info;

@@ -1,5 +1,6 @@
 #include "engine/reflection.h"
 
+#include "engine/log.h"
 #include "engine/object.h"
 
 namespace engine {
@@ -59,7 +60,12 @@ ClassRegistry& ClassRegistry::get() {
   return registry;
 }
 
-void ClassRegistry::add(const ClassInfo& info) { classes_[info.name] = &info; }
+void ClassRegistry::add(const ClassInfo& info) {
+  auto [it, added] = classes_.emplace(info.name, &info);
+  // Two classes of one name would make scene files mean one or the other.
+  if (!added && it->second != &info)
+    Log::get().error("two classes are named " + info.name + "; the first one stays");
+}
 
 const ClassInfo* ClassRegistry::find(std::string_view name) const {
   auto it = classes_.find(name);

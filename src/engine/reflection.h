@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -265,7 +266,16 @@ class ClassBuilder {
   }
   ClassBuilder& method(std::string name, void (T::*fn)(int)) {
     return add(std::move(name), ArgKind::Int, [fn](Component& c, const Value& v) {
-      (static_cast<T&>(c).*fn)(v.is<std::int32_t>() ? v.as<std::int32_t>() : 0);
+      // A slider bound to a whole-number handler passes its value rounded.
+      int i = v.is<std::int32_t>() ? v.as<std::int32_t>()
+              : v.is<float>()      ? static_cast<int>(std::lround(v.as<float>()))
+                                   : 0;
+      (static_cast<T&>(c).*fn)(i);
+    });
+  }
+  ClassBuilder& method(std::string name, void (T::*fn)(bool)) {
+    return add(std::move(name), ArgKind::Bool, [fn](Component& c, const Value& v) {
+      (static_cast<T&>(c).*fn)(v.is<bool>() && v.as<bool>());
     });
   }
 

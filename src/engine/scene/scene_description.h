@@ -1,0 +1,84 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/reflection.h"
+#include "engine/scene/error_log.h"
+#include "engine/value.h"
+
+// A scene file as written, checked against the format and the class tables,
+// before templates are applied and paths are walked.
+namespace engine::scene {
+
+// A path as the scene wrote it, walked once every object is known.
+struct PathInput {
+  std::string path;  // empty: an empty reference
+  SourcePos at;
+};
+
+// A handler as the scene wrote it.
+struct BindingInput {
+  bool empty = true;
+  PathInput target;
+  std::string method;
+  std::optional<std::string> argument;
+  SourcePos at;
+  SourcePos methodAt;
+  SourcePos argumentAt;
+};
+
+// A field value as written: final for plain kinds, still to be resolved for
+// references and handlers. Which member counts follows from the field's kind.
+struct FieldInput {
+  Value plain;
+  PathInput path;
+  BindingInput binding;
+  std::vector<FieldInput> items;
+};
+
+struct FieldDesc {
+  const FieldInfo* info = nullptr;
+  FieldInput input;
+  bool viaTemplate = false;  // written in a template: errors name the instance
+};
+
+struct ComponentDesc {
+  const ClassInfo* type = nullptr;
+  std::vector<FieldDesc> fields;
+};
+
+// An object, a child or a template body; unset keys come from the template.
+struct ObjectDesc {
+  SourcePos at;
+  std::optional<std::string> name;
+  std::optional<std::string> tag;
+  std::optional<bool> active;
+  std::optional<Vec3> position;
+  std::optional<Vec3> rotation;
+  std::optional<std::string> use;
+  SourcePos useAt;
+  std::vector<ComponentDesc> components;
+  std::vector<ObjectDesc> children;
+};
+
+struct MaterialDesc {
+  std::string name;
+  std::vector<std::pair<const FieldInfo*, Value>> fields;
+};
+
+struct SceneDesc {
+  std::optional<std::string> name;
+  std::optional<std::string> sky;
+  SourcePos skyAt;
+  std::optional<Color> ambient;
+  std::vector<MaterialDesc> materials;
+  std::map<std::string, ObjectDesc, std::less<>> templates;
+  std::vector<ObjectDesc> objects;
+};
+
+}  // namespace engine::scene

@@ -1,0 +1,295 @@
+#include "engine/scene/scene_parser.h"
+
+#include <set>
+
+#include "engine/components/material.h"
+#include "engine/scene/field_reader.h"
+#include "engine/scene/value_reader.h"
+#include "engine/scene/yaml_node.h"
+
+namespace engine::scene {
+
+namespace {
+
+constexpr std::size_t kMaxValues = 500'000;
+
+const char* const kTopKeys = "scene, sky, ambient, materials, templates, objects";
+const char* const kObjectKeys = "name, tag, active, position, rotation, use, components, children";
+
+std::string repeatedKey(const std::string& key) {
+  return "key " + quoted(key) + " given twice";
+}
+
+}  // namespace
+
+SceneParser::SceneParser(ErrorLog& log)
+    : log_(log),
+      budget_(kMaxValues,
+              "more than " + std::to_string(kMaxValues) + " values (aliases repeat what they name)",
+              log) {}
+
+std::vector<SceneParser::Entry> SceneParser::entries(const YAML::Node& map,
+                                                     const Repeat& repeated) {
+  std::vector<Entry> out;
+  std::set<std::string, std::less<>> seen;
+  SourcePos mapAt = positionOf(map);
+  for (auto it = map.begin(); it != map.end(); ++it) {
+    // Copies: the iterator hands out a temporary pair.
+    YAML::Node key = it->first;
+    YAML::Node value = it->second;
+    SourcePos keyAt = positionOf(key, mapAt);
+    if (!budget_.spend(keyAt)) break;
+    if (!key.IsScalar()) {
+      log_.add(keyAt, "expected a key name, got " + describe(key));
+      continue;
+    }
+    if (!seen.insert(key.Scalar()).second) {
+      log_.add(keyAt, repeated(key.Scalar()));
+      continue;
+    }
+    out.push_back({key.Scalar(), key, value, keyAt, valuePosition(key, value)});
+  }
+  return out;
+}
+
+SceneDesc SceneParser::parse(const YAML::Node& root) {
+  SceneDesc scene;
+  SourcePos rootAt = positionOf(root);
+  if (!root.IsDefined() || root.IsNull()) {
+    log_.add(rootAt, "empty scene file: `objects` missing");
+    return scene;
+  }
+  if (!root.IsMap()) {
+    log_.add(rootAt,
+             std::string("a scene file is a map of ") + kTopKeys + ", got " + describe(root));
+    return scene;
+  }
+  // Read in a fixed order whatever the file's order: templates before objects.
+  std::optional<Entry> name, sky, ambient, materials, templates, objects;
+  for (Entry& e : entries(root, repeatedKey)) {
+    std::optional<Entry>* slot = e.key == "scene"       ? &name
+                                 : e.key == "sky"       ? &sky
+                                 : e.key == "ambient"   ? &ambient
+                                 : e.key == "materials" ? &materials
+                                 : e.key == "templates" ? &templates
+                                 : e.key == "objects"   ? &objects
+                                                        : nullptr;
+    if (slot) {
+      *slot = std::move(e);
+    } else {
+      log_.add(e.keyAt, "unknown top-level key " + quoted(e.key) + " (expected " + kTopKeys + ")");
+    }
+  }
+  if (name) {
+    scene.name = readText(name->value, "scene", name->valueAt, log_);
+    if (scene.name && scene.name->empty()) log_.add(name->valueAt, "scene: the name is empty");
+  }
+  if (sky && !sky->value.IsNull()) {
+    scene.sky = readText(sky->value, "sky", sky->valueAt, log_);
+    scene.skyAt = sky->valueAt;
+  }
+  if (ambient) {
+    if (auto c =
+            readPlainValue(ambient->value, FieldKind::Color, "ambient", ambient->valueAt, log_))
+      scene.ambient = c->as<Color>();
+  }
+  if (materials) readMaterials(materials->value, materials->valueAt, scene);
+  if (templates) readTemplates(templates->value, templates->valueAt, scene);
+  if (objects) {
+    scene.objects = readObjects(objects->value, objects->valueAt, 0, "objects");
+  } else {
+    log_.add(rootAt, "`objects` missing: a scene needs a list of objects");
+  }
+  return scene;
+}
+
+void SceneParser::readMaterials(const YAML::Node& node, SourcePos at, SceneDesc& scene) {
+  if (node.IsNull()) return;
+  if (!node.IsSequence()) {
+    log_.add(at, "materials: expected a list of materials, got " + describe(node));
+    return;
+  }
+  const ClassInfo& type = Material::staticClass();
+  std::set<std::string, std::less<>> names;
+  for (YAML::Node item : node) {
+    SourcePos itemAt = positionOf(item, at);
+    if (!budget_.spend(itemAt)) return;
+    if (!item.IsMap()) {
+      log_.add(itemAt,
+               "materials: expected a material {name: ..., color: ...}, got " + describe(item));
+      continue;
+    }
+    MaterialDesc m;
+    bool named = false;
+    for (const Entry& e : entries(item, repeatedKey)) {
+      if (e.key == "name") {
+        std::optional<std::string> n = readText(e.value, "material name", e.valueAt, log_);
+        if (!n) continue;
+        named = true;
+        if (n->empty()) {
+          log_.add(e.valueAt, "a material name cannot be empty");
+        } else if (!names.insert(*n).second) {
+          log_.add(e.valueAt, "two materials named " + quoted(*n));
+        }
+        m.name = std::move(*n);
+        continue;
+      }
+      const FieldInfo* f = type.field(e.key);
+      if (!f || !f->set || !isPlainKind(f->type.kind)) {
+        log_.add(e.keyAt, "unknown field " + quoted(e.key) + " in class Material");
+        continue;
+      }
+      if (auto v = readPlainValue(e.value, f->type.kind, "Material." + e.key, e.valueAt, log_))
+        m.fields.emplace_back(f, std::move(*v));
+    }
+    if (!named) log_.add(itemAt, "a material needs a `name`");
+    scene.materials.push_back(std::move(m));
+  }
+}
+
+void SceneParser::readTemplates(const YAML::Node& node, SourcePos at, SceneDesc& scene) {
+  if (node.IsNull()) return;
+  if (!node.IsMap()) {
+    log_.add(at, "templates: expected a map of template name to object, got " + describe(node));
+    return;
+  }
+  auto repeated = [](const std::string& k) { return "template " + quoted(k) + " defined twice"; };
+  for (const Entry& e : entries(node, repeated)) {
+    if (e.key.empty()) {
+      log_.add(e.keyAt, "a template name cannot be empty");
+      continue;
+    }
+    if (auto body = readObject(e.value, e.valueAt, 0))
+      scene.templates.emplace(e.key, std::move(*body));
+  }
+}
+
+std::vector<ObjectDesc> SceneParser::readObjects(const YAML::Node& node, SourcePos at, int depth,
+                                                 const char* what) {
+  std::vector<ObjectDesc> out;
+  if (node.IsNull()) return out;
+  if (!node.IsSequence()) {
+    log_.add(at, std::string(what) + ": expected a list of objects, got " + describe(node));
+    return out;
+  }
+  for (YAML::Node item : node) {
+    if (budget_.exhausted()) break;
+    if (auto o = readObject(item, positionOf(item, at), depth)) out.push_back(std::move(*o));
+  }
+  return out;
+}
+
+std::optional<ObjectDesc> SceneParser::readObject(const YAML::Node& node, SourcePos at, int depth) {
+  if (!budget_.spend(at)) return std::nullopt;
+  if (depth > kMaxDepth) {
+    log_.add(at, "objects nested more than " + std::to_string(kMaxDepth) + " deep");
+    return std::nullopt;
+  }
+  if (!node.IsMap()) {
+    log_.add(at, std::string("expected an object (a map of ") + kObjectKeys + "), got " +
+                     describe(node));
+    return std::nullopt;
+  }
+  ObjectDesc o;
+  o.at = at;
+  for (const Entry& e : entries(node, repeatedKey)) {
+    if (e.key == "name") {
+      o.name = readName(e);
+    } else if (e.key == "tag") {
+      o.tag = readText(e.value, "tag", e.valueAt, log_);
+    } else if (e.key == "active") {
+      if (auto v = readPlainValue(e.value, FieldKind::Bool, "active", e.valueAt, log_))
+        o.active = v->as<bool>();
+    } else if (e.key == "position" || e.key == "rotation") {
+      if (auto v = readPlainValue(e.value, FieldKind::Vec3, e.key, e.valueAt, log_))
+        (e.key == "position" ? o.position : o.rotation) = v->as<Vec3>();
+    } else if (e.key == "use") {
+      o.use = readText(e.value, "use", e.valueAt, log_);
+      o.useAt = e.valueAt;
+      if (o.use && o.use->empty()) {
+        log_.add(e.valueAt, "use: expected a template name");
+        o.use.reset();
+      }
+    } else if (e.key == "components") {
+      readComponents(e.value, e.valueAt, o);
+    } else if (e.key == "children") {
+      o.children = readObjects(e.value, e.valueAt, depth + 1, "children");
+    } else {
+      log_.add(e.keyAt,
+               "unknown key " + quoted(e.key) + " in an object (expected " + kObjectKeys + ")");
+    }
+  }
+  return o;
+}
+
+std::optional<std::string> SceneParser::readName(const Entry& e) {
+  std::optional<std::string> n = readText(e.value, "name", e.valueAt, log_);
+  if (!n) return n;
+  // Such names could never be reached by a path, so they are surely mistakes.
+  if (n->empty()) {
+    log_.add(e.valueAt, "an object name cannot be empty");
+  } else if (n->find('/') != std::string::npos) {
+    log_.add(e.valueAt, "object name " + quoted(*n) + " cannot contain '/' (paths use it)");
+  } else if (*n == "." || *n == "..") {
+    log_.add(e.valueAt, "object name " + quoted(*n) + " is reserved for paths");
+  }
+  return n;
+}
+
+void SceneParser::readComponents(const YAML::Node& node, SourcePos at, ObjectDesc& object) {
+  if (node.IsNull()) return;
+  if (!node.IsMap()) {
+    log_.add(at, "components: expected a map of class name to fields, got " + describe(node));
+    return;
+  }
+  auto repeated = [](const std::string& k) {
+    return "component " + quoted(k) + " given twice on one object";
+  };
+  for (const Entry& e : entries(node, repeated))
+    if (auto c = readComponent(e)) object.components.push_back(std::move(*c));
+}
+
+std::optional<ComponentDesc> SceneParser::readComponent(const Entry& entry) {
+  const ClassInfo* type = ClassRegistry::get().find(entry.key);
+  if (!type) {
+    log_.add(entry.keyAt, "unknown component class " + quoted(entry.key));
+    return std::nullopt;
+  }
+  if (!type->create) {
+    log_.add(entry.keyAt, "class " + quoted(type->name) +
+                              " cannot be placed on an object (it is abstract or a scene asset)");
+    return std::nullopt;
+  }
+  ComponentDesc c;
+  c.type = type;
+  if (entry.value.IsNull()) return c;
+  if (!entry.value.IsMap()) {
+    log_.add(entry.valueAt,
+             type->name + ": expected a map of fields, got " + describe(entry.value));
+    return c;
+  }
+  auto repeated = [type](const std::string& k) {
+    return "field " + quoted(k) + " given twice in " + type->name;
+  };
+  for (const Entry& e : entries(entry.value, repeated)) {
+    std::string what = type->name + "." + e.key;
+    const FieldInfo* f = type->field(e.key);
+    if (!f) {
+      if (type->staticField(e.key)) {
+        log_.add(e.keyAt, what + " is class-wide and cannot be set from a scene");
+      } else {
+        log_.add(e.keyAt, "unknown field " + quoted(e.key) + " in class " + type->name);
+      }
+      continue;
+    }
+    if (!f->set) {
+      log_.add(e.keyAt, what + " is read-only");
+      continue;
+    }
+    if (auto in = readFieldInput(e.value, f->type, what, e.valueAt, log_, budget_))
+      c.fields.push_back({f, std::move(*in), false});
+  }
+  return c;
+}
+
+}  // namespace engine::scene

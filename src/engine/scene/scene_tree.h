@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/scene/error_log.h"
+#include "engine/scene/scene_description.h"
+
+namespace engine::scene {
+
+// One object of the scene with its templates applied.
+struct TreeObject {
+  std::string name;
+  std::string tag = "Untagged";
+  bool active = true;
+  Vec3 position;
+  Vec3 rotation;
+  std::vector<ComponentDesc> components;
+  int parent = -1;
+  std::vector<int> children;
+};
+
+// The scene with templates applied: objects in scene order, each before its
+// subtree, so that a parent always comes before its children.
+struct SceneTree {
+  std::vector<TreeObject> objects;
+  std::vector<int> roots;
+};
+
+}  // namespace engine::scene
