@@ -31,8 +31,8 @@ std::vector<engine::SceneEntry> loadBuildOrder(const fs::path& content,
   bool ok = true;
   for (const char* name : kBuildOrder) {
     std::vector<engine::SceneError> sceneErrors;
-    auto file = engine::SceneFile::load(content / "scenes" / (std::string(name) + ".yaml"),
-                                        sceneErrors);
+    auto file =
+        engine::SceneFile::load(content / "scenes" / (std::string(name) + ".yaml"), sceneErrors);
     for (const auto& e : sceneErrors) errors.push_back(e.text());
     if (!file) ok = false;
     scenes.push_back({name, std::move(file)});

@@ -20,7 +20,8 @@ std::unique_ptr<Game> Game::create(const GameOptions& options, std::string& erro
 
   std::unique_ptr<engine::Store> store;
   if (options.storePath || !options.memoryStore) {
-    std::filesystem::path file = options.storePath ? *options.storePath : engine::defaultStorePath();
+    std::filesystem::path file =
+        options.storePath ? *options.storePath : engine::defaultStorePath();
     if (file.empty()) {
       error = "no place for the progress file: set SWITCHBACK_STORE or HOME";
       return nullptr;
@@ -41,6 +42,8 @@ std::unique_ptr<Game> Game::create(const GameOptions& options, std::string& erro
   return std::unique_ptr<Game>(new Game(std::move(rt)));
 }
 
-void Game::boot() { runtime_->scenes().load(0); }
+void Game::boot() {
+  runtime_->scenes().load(0);
+}
 
 }  // namespace app

@@ -63,7 +63,8 @@ int app::runMain(int argc, char** argv) {
     game::MainMenu::levelNo = *options.level;
     game->runtime().scenes().load(2);
   }
-  if (options.scenario) return scenario::runScenarioFile(*options.scenario, *game, std::cout, std::cerr);
+  if (options.scenario)
+    return scenario::runScenarioFile(*options.scenario, *game, std::cout, std::cerr);
 
   if (!options.level) game->boot();
   engine::Runtime& rt = game->runtime();

@@ -10,12 +10,12 @@ namespace engine {
 
 const ClassInfo& Behaviour::staticClass() {
   static const ClassInfo info = [] {
-    ClassInfo i = ClassBuilder<Behaviour, Component>("Behaviour")
-                      .property(
-                          "enabled", {FieldKind::Bool},
-                          [](const Behaviour& b) { return Value(b.enabled()); },
-                          [](Behaviour& b, const Value& v) { b.setEnabled(v.as<bool>()); })
-                      .build();
+    ClassInfo i =
+        ClassBuilder<Behaviour, Component>("Behaviour")
+            .property(
+                "enabled", {FieldKind::Bool}, [](const Behaviour& b) { return Value(b.enabled()); },
+                [](Behaviour& b, const Value& v) { b.setEnabled(v.as<bool>()); })
+            .build();
     i.behaviour = true;
     i.create = nullptr;  // only game classes are placed in scenes
     return i;

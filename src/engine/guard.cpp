@@ -15,8 +15,7 @@ std::string where(std::string_view owner, std::string_view operation) {
 }
 }  // namespace
 
-void reportMissingReference(std::string_view owner, std::string_view operation,
-                            const char* what) {
+void reportMissingReference(std::string_view owner, std::string_view operation, const char* what) {
   Log::get().warning(where(owner, operation) + ": missing reference: " + what);
 }
 

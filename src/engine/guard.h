@@ -7,8 +7,7 @@
 
 namespace engine {
 
-void reportMissingReference(std::string_view owner, std::string_view operation,
-                            const char* what);
+void reportMissingReference(std::string_view owner, std::string_view operation, const char* what);
 void reportFailure(std::string_view owner, std::string_view operation, const char* what);
 
 // Runs one hook, handler or routine step so that a missing reference (or any

@@ -7,7 +7,9 @@ Log& Log::get() {
   return log;
 }
 
-Log::~Log() { closeFile(); }
+Log::~Log() {
+  closeFile();
+}
 
 void Log::closeFile() {
   if (ownsFile_ && out_) std::fclose(out_);
@@ -17,9 +19,14 @@ void Log::closeFile() {
 void Log::write(LogLevel level, std::string_view line) {
   std::string text;
   switch (level) {
-    case LogLevel::Info: break;
-    case LogLevel::Warning: text = "warning: "; break;
-    case LogLevel::Error: text = "error: "; break;
+    case LogLevel::Info:
+      break;
+    case LogLevel::Warning:
+      text = "warning: ";
+      break;
+    case LogLevel::Error:
+      text = "error: ";
+      break;
   }
   text.append(line);
   if (out_) {
@@ -29,7 +36,8 @@ void Log::write(LogLevel level, std::string_view line) {
   }
   // The in-memory copy is for checks, not an archive: a long session keeps
   // only its recent lines.
-  if (lines_.size() >= kMemoryLines) lines_.erase(lines_.begin(), lines_.begin() + kMemoryLines / 2);
+  if (lines_.size() >= kMemoryLines)
+    lines_.erase(lines_.begin(), lines_.begin() + kMemoryLines / 2);
   lines_.push_back(std::move(text));
 }
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void GameObject::setActive(bool active) { world_->setActive(*this, active); }
+void GameObject::setActive(bool active) {
+  world_->setActive(*this, active);
+}
 
 GameObject& GameObject::child(int index) const {
   if (index < 0 || index >= childCount()) {
@@ -14,7 +16,9 @@ GameObject& GameObject::child(int index) const {
   return world_->objectAt(children_[static_cast<std::size_t>(index)]);
 }
 
-Ref<GameObject> GameObject::childRef(int index) const { return child(index).self(); }
+Ref<GameObject> GameObject::childRef(int index) const {
+  return child(index).self();
+}
 
 void GameObject::setParent(Ref<GameObject> parent) {
   Vec3 p = position();
@@ -73,7 +77,9 @@ GameObject* GameObject::parentPtr() const {
   return world_->object(parent_.index(), parent_.generation());
 }
 
-void GameObject::destroy() { world_->queueDestroy(*this); }
+void GameObject::destroy() {
+  world_->queueDestroy(*this);
+}
 
 void GameObject::throwNoComponent(const ClassInfo& type) const {
   throw MissingReference("'" + name_ + "' has no " + type.name);

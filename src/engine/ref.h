@@ -36,8 +36,7 @@ class Ref {
   // A typed handle converts to one of a base type (Ref<Behaviour> from a game
   // class), never the other way.
   template <class U>
-    requires std::derived_from<U, T> && (!std::same_as<U, T>)
-  Ref(const Ref<U>& other)
+  requires std::derived_from<U, T> &&(!std::same_as<U, T>)Ref(const Ref<U>& other)
       : index_(other.index()), generation_(other.generation()), label_(other.label()) {}
 
   // Assignment keeps the label of the variable assigned to: the label names the

@@ -7,17 +7,28 @@ namespace engine {
 
 const char* kindName(FieldKind kind) {
   switch (kind) {
-    case FieldKind::Bool: return "a boolean";
-    case FieldKind::Int: return "an integer";
-    case FieldKind::Float: return "a number";
-    case FieldKind::String: return "a string";
-    case FieldKind::Vec2: return "a 2D vector";
-    case FieldKind::Vec3: return "a 3D vector";
-    case FieldKind::Color: return "a colour";
-    case FieldKind::ObjectRef: return "an object reference";
-    case FieldKind::ComponentRef: return "a component reference";
-    case FieldKind::Binding: return "a handler binding";
-    case FieldKind::List: return "a list";
+    case FieldKind::Bool:
+      return "a boolean";
+    case FieldKind::Int:
+      return "an integer";
+    case FieldKind::Float:
+      return "a number";
+    case FieldKind::String:
+      return "a string";
+    case FieldKind::Vec2:
+      return "a 2D vector";
+    case FieldKind::Vec3:
+      return "a 3D vector";
+    case FieldKind::Color:
+      return "a colour";
+    case FieldKind::ObjectRef:
+      return "an object reference";
+    case FieldKind::ComponentRef:
+      return "a component reference";
+    case FieldKind::Binding:
+      return "a handler binding";
+    case FieldKind::List:
+      return "a list";
   }
   return "a value";
 }

@@ -143,8 +143,10 @@ struct FieldTraits<Binding> {
   static FieldType type() { return {FieldKind::Binding}; }
   static Value get(const Binding& b) { return Value(b.toValue()); }
   static void set(Binding& b, const Value& v) {
-    if (v.is<BindingValue>()) b.assign(v.as<BindingValue>());
-    else b = Binding();
+    if (v.is<BindingValue>())
+      b.assign(v.as<BindingValue>());
+    else
+      b = Binding();
   }
   static void label(Binding&, const char*) {}
 };
@@ -220,7 +222,9 @@ class ClassBuilder {
     f.type = Traits::type();
     f.get = [member](const Component* c) { return Traits::get(static_cast<const T*>(c)->*member); };
     f.set = [member](Component* c, const Value& v) { Traits::set(static_cast<T*>(c)->*member, v); };
-    f.label = [member](Component* c, const char* l) { Traits::label(static_cast<T*>(c)->*member, l); };
+    f.label = [member](Component* c, const char* l) {
+      Traits::label(static_cast<T*>(c)->*member, l);
+    };
     info_.fields.push_back(std::move(f));
     return *this;
   }
@@ -293,11 +297,13 @@ class ClassBuilder {
 
 // Declares the reflection hooks of a component class; the table itself is
 // defined in the class's .cpp with ClassBuilder.
-#define ENGINE_COMPONENT(T)                                                        \
- public:                                                                           \
-  static const ::engine::ClassInfo& staticClass();                                 \
-  const ::engine::ClassInfo& classInfo() const override { return staticClass(); } \
-                                                                                   \
+#define ENGINE_COMPONENT(T)                               \
+ public:                                                  \
+  static const ::engine::ClassInfo& staticClass();        \
+  const ::engine::ClassInfo& classInfo() const override { \
+    return staticClass();                                 \
+  }                                                       \
+                                                          \
  private:
 
 }  // namespace engine

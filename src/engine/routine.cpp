@@ -28,15 +28,21 @@ FreeList& pool() {
   return p;
 }
 
-std::size_t sizeClass(std::size_t size) { return (size + kClassSize - 1) / kClassSize; }
+std::size_t sizeClass(std::size_t size) {
+  return (size + kClassSize - 1) / kClassSize;
+}
 }  // namespace
 #endif
 
 #if defined(__SANITIZE_ADDRESS__)
 // Under the address sanitizer every frame goes to the heap, so that a frame
 // used after its end is caught rather than hidden by the recycling.
-void* FramePool::allocate(std::size_t size) { return ::operator new(size); }
-void FramePool::release(void* p, std::size_t) noexcept { ::operator delete(p); }
+void* FramePool::allocate(std::size_t size) {
+  return ::operator new(size);
+}
+void FramePool::release(void* p, std::size_t) noexcept {
+  ::operator delete(p);
+}
 #else
 void* FramePool::allocate(std::size_t size) {
   std::size_t c = sizeClass(size);
@@ -47,7 +53,7 @@ void* FramePool::allocate(std::size_t size) {
     list.pop_back();
     return p;
   }
-  return ::operator new(c * kClassSize);
+  return ::operator new(c* kClassSize);
 }
 
 void FramePool::release(void* p, std::size_t size) noexcept {

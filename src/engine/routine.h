@@ -25,9 +25,7 @@ class [[nodiscard]] Routine {
     std::exception_ptr error;
 
     static void* operator new(std::size_t size) { return FramePool::allocate(size); }
-    static void operator delete(void* p, std::size_t size) noexcept {
-      FramePool::release(p, size);
-    }
+    static void operator delete(void* p, std::size_t size) noexcept { FramePool::release(p, size); }
 
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -85,7 +83,9 @@ struct WaitSeconds {
   void await_suspend(std::coroutine_handle<> h) const;
   void await_resume() const noexcept {}
 };
-inline WaitSeconds wait(double seconds) { return {seconds}; }
+inline WaitSeconds wait(double seconds) {
+  return {seconds};
+}
 
 // `co_await nextFrame()`: resume in the next frame, whatever the time scale.
 struct NextFrame {
@@ -93,6 +93,8 @@ struct NextFrame {
   void await_suspend(std::coroutine_handle<> h) const;
   void await_resume() const noexcept {}
 };
-inline NextFrame nextFrame() { return {}; }
+inline NextFrame nextFrame() {
+  return {};
+}
 
 }  // namespace engine

@@ -25,7 +25,9 @@ Runtime& Runtime::get() {
   return *g_runtime;
 }
 
-bool Runtime::exists() { return g_runtime != nullptr; }
+bool Runtime::exists() {
+  return g_runtime != nullptr;
+}
 
 void Runtime::setFixedFrameRate(int fps) {
   fps_ = fps > 0 ? fps : 60;

@@ -79,12 +79,26 @@ class Runtime {
 };
 
 // Short ways for game code to reach the running engine.
-inline Clock& gameClock() { return Runtime::get().clock(); }
-inline Store& store() { return Runtime::get().store(); }
-inline App& app() { return Runtime::get().app(); }
-inline Ads& ads() { return Runtime::get().ads(); }
-inline Input& input() { return Runtime::get().input(); }
-inline SceneManager& scenes() { return Runtime::get().scenes(); }
-inline World& world() { return Runtime::get().world(); }
+inline Clock& gameClock() {
+  return Runtime::get().clock();
+}
+inline Store& store() {
+  return Runtime::get().store();
+}
+inline App& app() {
+  return Runtime::get().app();
+}
+inline Ads& ads() {
+  return Runtime::get().ads();
+}
+inline Input& input() {
+  return Runtime::get().input();
+}
+inline SceneManager& scenes() {
+  return Runtime::get().scenes();
+}
+inline World& world() {
+  return Runtime::get().world();
+}
 
 }  // namespace engine

@@ -113,7 +113,9 @@ void Scheduler::suspendFor(std::coroutine_handle<> h, double seconds) {
   push(clock_.gameTicks() + Clock::ticks(seconds), h);
 }
 
-void Scheduler::suspendOneFrame(std::coroutine_handle<> h) { push(clock_.gameTicks(), h); }
+void Scheduler::suspendOneFrame(std::coroutine_handle<> h) {
+  push(clock_.gameTicks(), h);
+}
 
 void Scheduler::invoke(Behaviour& owner, const MethodInfo& method, double seconds) {
   delayed_.push_back({clock_.gameTicks() + Clock::ticks(seconds), seq_++, refTo(owner), &method});

@@ -38,7 +38,8 @@ std::string toText(const Value& value) {
              std::to_string(h.index);
     }
     std::string operator()(const BindingValue& b) const {
-      return b.target.empty() ? "none" : b.method + (b.argument.empty() ? "" : " \"" + b.argument + "\"");
+      return b.target.empty() ? "none"
+                              : b.method + (b.argument.empty() ? "" : " \"" + b.argument + "\"");
     }
     std::string operator()(const Value::List& l) const {
       std::string out = "[";

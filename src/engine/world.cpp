@@ -34,7 +34,9 @@ World::~World() {
   if (g_current == this) g_current = previous_;
 }
 
-World* World::current() { return g_current; }
+World* World::current() {
+  return g_current;
+}
 
 std::uint32_t World::nextGeneration() {
   static std::uint32_t counter = 0;
@@ -276,9 +278,8 @@ void World::eachLiveBehaviour(Hook&& hook) {
 }
 
 void World::runFixedUpdates() {
-  eachLiveBehaviour([](Behaviour& b) {
-    guarded(b.classInfo().name, "fixedUpdate", [&] { b.fixedUpdate(); });
-  });
+  eachLiveBehaviour(
+      [](Behaviour& b) { guarded(b.classInfo().name, "fixedUpdate", [&] { b.fixedUpdate(); }); });
 }
 
 void World::runUpdates() {
@@ -287,9 +288,8 @@ void World::runUpdates() {
 }
 
 void World::runLateUpdates() {
-  eachLiveBehaviour([](Behaviour& b) {
-    guarded(b.classInfo().name, "lateUpdate", [&] { b.lateUpdate(); });
-  });
+  eachLiveBehaviour(
+      [](Behaviour& b) { guarded(b.classInfo().name, "lateUpdate", [&] { b.lateUpdate(); }); });
 }
 
 void World::collectBehaviours(GameObject& o, std::vector<Behaviour*>& out) const {
@@ -297,8 +297,8 @@ void World::collectBehaviours(GameObject& o, std::vector<Behaviour*>& out) const
     if (c->classInfo().behaviour) out.push_back(static_cast<Behaviour*>(c.get()));
 }
 
-void World::deliver(GameObject& to, GameObject& other,
-                    void (Behaviour::*hook)(const Collision&), const char* op) {
+void World::deliver(GameObject& to, GameObject& other, void (Behaviour::*hook)(const Collision&),
+                    const char* op) {
   if (!to.activeInHierarchy()) return;
   std::vector<Ref<Behaviour>> targets;
   for (const auto& c : to.components_)
@@ -333,7 +333,9 @@ void World::queueDestroy(GameObject& o) {
   destroyQueue_.push_back(o.self());
 }
 
-void World::queueDestroy(Component& c) { destroyComponentQueue_.push_back(refTo(c)); }
+void World::queueDestroy(Component& c) {
+  destroyComponentQueue_.push_back(refTo(c));
+}
 
 void World::flushDestroyed() {
   // Destroy hooks may destroy more; keep going until nothing is left.
@@ -348,7 +350,8 @@ void World::flushDestroyed() {
       if (GameObject* o = r.tryGet()) destroyNow(*o, true);
   }
   if (behavioursDirty_) {
-    std::erase_if(behaviours_, [&](std::uint32_t i) { return components_[i].component == nullptr; });
+    std::erase_if(behaviours_,
+                  [&](std::uint32_t i) { return components_[i].component == nullptr; });
     behavioursDirty_ = false;
   }
 }
@@ -364,7 +367,8 @@ void World::destroyComponentNow(Component& c) {
   }
   releaseComponent(c);
   if (o) {
-    std::erase_if(o->components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+    std::erase_if(o->components_,
+                  [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
   }
 }
 
@@ -373,8 +377,10 @@ void World::destroyNow(GameObject& o, bool detach) {
   // Children first, so that nothing outlives its parent.
   while (!o.children_.empty()) {
     GameObject* child = objects_[o.children_.back()].object.get();
-    if (child) destroyNow(*child, true);
-    else o.children_.pop_back();
+    if (child)
+      destroyNow(*child, true);
+    else
+      o.children_.pop_back();
   }
   for (std::size_t i = 0; i < o.components_.size(); ++i) {
     Component& c = *o.components_[i];
@@ -402,8 +408,10 @@ void World::clear() {
   tearingDown_ = true;
   while (!roots_.empty()) {
     GameObject* o = objects_[roots_.back()].object.get();
-    if (o) destroyNow(*o, true);
-    else roots_.pop_back();
+    if (o)
+      destroyNow(*o, true);
+    else
+      roots_.pop_back();
   }
   for (auto& m : materials_) releaseComponent(*m);
   materials_.clear();

@@ -13,6 +13,8 @@ const engine::ClassInfo& MainMenu::staticClass() {
   return info;
 }
 
-void MainMenu::awake() { Instance = engine::refTo(*this); }
+void MainMenu::awake() {
+  Instance = engine::refTo(*this);
+}
 
 }  // namespace game

@@ -17,7 +17,9 @@ const engine::ClassInfo& ChildrenGet::staticClass() {
   return info;
 }
 
-void ChildrenGet::awake() { Instance = engine::refTo(*this); }
+void ChildrenGet::awake() {
+  Instance = engine::refTo(*this);
+}
 
 void ChildrenGet::apply(engine::Ref<engine::Material> material) {
   for (long i = 0; i < Terrain.size(); ++i) Terrain[i]->material = material;

@@ -37,7 +37,9 @@ void GameManager::update() {
   Timerbar->setFill(Timerbar->fill() - 0.00002f);
 }
 
-void GameManager::enableDrivingCamera() { GameZephCamera->component<engine::Camera>().enabled = true; }
+void GameManager::enableDrivingCamera() {
+  GameZephCamera->component<engine::Camera>().enabled = true;
+}
 
 void GameManager::busHandOver() {
   enableDrivingCamera();
@@ -140,7 +142,8 @@ void GameManager::levelSteps(int level) {
       SkipView->setActive(false);
       busHandOver();
       break;
-    default: break;  // no level: nothing of any level is switched on
+    default:
+      break;  // no level: nothing of any level is switched on
   }
 }
 

@@ -16,6 +16,8 @@ inline constexpr const char* Coins = "Coins";      // int: the showroom purse
 inline constexpr const char* SelectedZephVehicle = "SelectedZephVehicle";  // int: showroom pick
 
 // "UnlockedVehicle" followed by the showroom index in decimal: 1 when bought.
-inline std::string unlockedVehicle(int index) { return "UnlockedVehicle" + std::to_string(index); }
+inline std::string unlockedVehicle(int index) {
+  return "UnlockedVehicle" + std::to_string(index);
+}
 
 }  // namespace state::keys

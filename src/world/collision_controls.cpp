@@ -41,10 +41,17 @@ void CollisionControls::start() {
 void CollisionControls::SelectBus() {
   Ref<engine::Material> chosen;
   switch (MainMenu::carNumber) {
-    case 1: chosen = mat1; break;
-    case 2: chosen = mat2; break;
-    case 3: chosen = mat3; break;
-    default: return;  // the bus keeps the scene's look
+    case 1:
+      chosen = mat1;
+      break;
+    case 2:
+      chosen = mat2;
+      break;
+    case 3:
+      chosen = mat3;
+      break;
+    default:
+      return;  // the bus keeps the scene's look
   }
   Body->material = chosen;
   door1->material = chosen;

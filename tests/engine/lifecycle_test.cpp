@@ -60,10 +60,9 @@ TEST(Lifecycle, ActivationDrivesEnableDisableAndStartOnce) {
   obj.setActive(false);
   obj.setActive(true);
   e.frames(1);
-  EXPECT_EQ(trace.take(),
-            (std::vector<std::string>{"A.awake", "A.onEnable", "A.start", "A.update",
-                                      "A.lateUpdate", "A.onDisable", "A.onEnable", "A.update",
-                                      "A.lateUpdate"}));
+  EXPECT_EQ(trace.take(), (std::vector<std::string>{"A.awake", "A.onEnable", "A.start", "A.update",
+                                                    "A.lateUpdate", "A.onDisable", "A.onEnable",
+                                                    "A.update", "A.lateUpdate"}));
 }
 
 TEST(Lifecycle, EnablingADisabledBehaviourRunsItsStartUp) {
@@ -78,8 +77,8 @@ TEST(Lifecycle, EnablingADisabledBehaviourRunsItsStartUp) {
   EXPECT_EQ(trace.take(), (std::vector<std::string>{"A.awake"}));
   probe.setEnabled(true);
   e.frames(1);
-  EXPECT_EQ(trace.take(), (std::vector<std::string>{"A.onEnable", "A.start", "A.update",
-                                                    "A.lateUpdate"}));
+  EXPECT_EQ(trace.take(),
+            (std::vector<std::string>{"A.onEnable", "A.start", "A.update", "A.lateUpdate"}));
 }
 
 TEST(Lifecycle, BehaviourEnabledDuringUpdateStartsBeforeItsFirstUpdate) {
@@ -95,9 +94,8 @@ TEST(Lifecycle, BehaviourEnabledDuringUpdateStartsBeforeItsFirstUpdate) {
     if (std::string(hook) == "update") bObj.setActive(true);
   };
   e.frames(2);
-  EXPECT_EQ(trace.take(),
-            (std::vector<std::string>{"B.awake", "B.onEnable", "B.start", "B.update",
-                                      "B.lateUpdate"}))
+  EXPECT_EQ(trace.take(), (std::vector<std::string>{"B.awake", "B.onEnable", "B.start", "B.update",
+                                                    "B.lateUpdate"}))
       << "B was enabled after its turn in frame 1, so it starts and updates in frame 2";
 }
 
@@ -207,8 +205,8 @@ TEST(SceneLoad, LoadAskedDuringAFrameHappensAtItsEnd) {
     if (std::string(hook) == "update") engine::scenes().load(0);
   };
   e.frames(1);
-  EXPECT_EQ(seen, (std::vector<std::string>{"start", "update", "lateUpdate", "onDisable",
-                                            "onDestroy"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"start", "update", "lateUpdate", "onDisable", "onDestroy"}));
 }
 
 TEST(World, FindsByNameTagAndTypeInSceneOrder) {

@@ -18,13 +18,17 @@ TEST(Purse, AddsAndTakesAndHoldsAtTheLimits) {
     std::int64_t amount;
     std::int32_t expected;
   } cases[] = {
-      {0, 1000, 1000},           {250, 1000, 1250},         {1000, -1000, 0},
-      {kMax - 500, 1000, kMax},  {kMax, 1000, kMax},        {kMin + 10, -1000, kMin},
-      {5, std::int64_t(1) << 40, kMax}, {-5, -(std::int64_t(1) << 40), kMin},
+      {0, 1000, 1000},
+      {250, 1000, 1250},
+      {1000, -1000, 0},
+      {kMax - 500, 1000, kMax},
+      {kMax, 1000, kMax},
+      {kMin + 10, -1000, kMin},
+      {5, std::int64_t(1) << 40, kMax},
+      {-5, -(std::int64_t(1) << 40), kMin},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(state::adjustedPurse(c.purse, c.amount), c.expected)
-        << c.purse << " + " << c.amount;
+    EXPECT_EQ(state::adjustedPurse(c.purse, c.amount), c.expected) << c.purse << " + " << c.amount;
 }
 
 TEST(Purse, CreditIsAReadThenAStore) {

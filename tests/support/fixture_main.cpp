@@ -39,9 +39,13 @@ class Gadget : public engine::Behaviour {
     throttleSeen = engine::input().throttle;
   }
   void onTriggerEnter(const engine::Collision& c) override { lastTrigger = c.other->name(); }
-  void onTriggerExit(const engine::Collision& c) override { lastTrigger = "left " + c.other->name(); }
+  void onTriggerExit(const engine::Collision& c) override {
+    lastTrigger = "left " + c.other->name();
+  }
   void onContactEnter(const engine::Collision& c) override { lastContact = c.other->name(); }
-  void onContactExit(const engine::Collision& c) override { lastContact = "left " + c.other->name(); }
+  void onContactExit(const engine::Collision& c) override {
+    lastContact = "left " + c.other->name();
+  }
 
   void Add() {
     ++count;

@@ -15,23 +15,34 @@ namespace {
 
 const char* opText(Check::Op op) {
   switch (op) {
-    case Check::Op::Eq: return "==";
-    case Check::Op::Ne: return "!=";
-    case Check::Op::Lt: return "<";
-    case Check::Op::Le: return "<=";
-    case Check::Op::Gt: return ">";
-    case Check::Op::Ge: return ">=";
-    case Check::Op::Near: return "~";
-    case Check::Op::Contains: return "contains";
+    case Check::Op::Eq:
+      return "==";
+    case Check::Op::Ne:
+      return "!=";
+    case Check::Op::Lt:
+      return "<";
+    case Check::Op::Le:
+      return "<=";
+    case Check::Op::Gt:
+      return ">";
+    case Check::Op::Ge:
+      return ">=";
+    case Check::Op::Near:
+      return "~";
+    case Check::Op::Contains:
+      return "contains";
   }
   return "?";
 }
 
 bool numberOf(const Node& n, double& out) {
   if (n.kind != Node::Kind::Value) return false;
-  if (n.value.is<float>()) out = n.value.as<float>();
-  else if (n.value.is<std::int32_t>()) out = n.value.as<std::int32_t>();
-  else return false;
+  if (n.value.is<float>())
+    out = n.value.as<float>();
+  else if (n.value.is<std::int32_t>())
+    out = n.value.as<std::int32_t>();
+  else
+    return false;
   return true;
 }
 
@@ -83,23 +94,27 @@ double angleGap(double a, double b) {
 // The script's literal as a node of the same shape as what it is compared to.
 Node literal(const Operand& w) {
   switch (w.kind) {
-    case Operand::Kind::Number: return Node::ofValue(float(w.number));
-    case Operand::Kind::Bool: return Node::ofValue(w.boolean);
-    case Operand::Kind::String: return Node::ofValue(w.text);
+    case Operand::Kind::Number:
+      return Node::ofValue(float(w.number));
+    case Operand::Kind::Bool:
+      return Node::ofValue(w.boolean);
+    case Operand::Kind::String:
+      return Node::ofValue(w.text);
     case Operand::Kind::Vector: {
       auto f = [&](std::size_t i) { return float(w.vector[i]); };
       if (w.vector.size() == 2) return Node::ofValue(engine::Vec2{f(0), f(1)});
       if (w.vector.size() == 3) return Node::ofValue(engine::Vec3{f(0), f(1), f(2)});
       return Node::ofValue(engine::Color{f(0), f(1), f(2), f(3)});
     }
-    case Operand::Kind::Absent: return Node::absent();
-    default: return Node::none();
+    case Operand::Kind::Absent:
+      return Node::absent();
+    default:
+      return Node::none();
   }
 }
 
 bool equal(const Node& a, const Node& b, const Operand& written) {
-  if (a.kind == Node::Kind::None || b.kind == Node::Kind::None)
-    return a.kind == b.kind;
+  if (a.kind == Node::Kind::None || b.kind == Node::Kind::None) return a.kind == b.kind;
   if (a.kind == Node::Kind::Absent || b.kind == Node::Kind::Absent) return a.kind == b.kind;
   if (a.isReference() && b.isReference()) {
     if (a.kind != b.kind) return false;
@@ -168,8 +183,12 @@ Verdict evaluate(const Check& c, const Walker& walker) {
   const Node& a = *actual.node;
   v.got = a.text();
   switch (c.op) {
-    case Check::Op::Eq: v.pass = equal(a, expected, c.expected); break;
-    case Check::Op::Ne: v.pass = !equal(a, expected, c.expected); break;
+    case Check::Op::Eq:
+      v.pass = equal(a, expected, c.expected);
+      break;
+    case Check::Op::Ne:
+      v.pass = !equal(a, expected, c.expected);
+      break;
     case Check::Op::Lt:
     case Check::Op::Le:
     case Check::Op::Gt:

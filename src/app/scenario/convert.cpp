@@ -28,14 +28,16 @@ bool refValue(const engine::FieldType& type, const Node* target, Value& out, std
   }
   const engine::ClassInfo* want = type.target;
   engine::Component* c = nullptr;
-  if (target->kind == Node::Kind::Component && target->cls->isA(*want)) c = target->component;
-  else if (target->object) c = target->object->findComponent(*want);
+  if (target->kind == Node::Kind::Component && target->cls->isA(*want))
+    c = target->component;
+  else if (target->object)
+    c = target->object->findComponent(*want);
   if (!c) {
     error = "it leads to no " + want->name;
     return false;
   }
-  out = Value(engine::Handle{engine::Handle::Kind::Component, c->handleIndex(),
-                             c->handleGeneration()});
+  out = Value(
+      engine::Handle{engine::Handle::Kind::Component, c->handleIndex(), c->handleGeneration()});
   return true;
 }
 

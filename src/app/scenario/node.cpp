@@ -38,22 +38,29 @@ Node Node::fromValue(const engine::Value& v, bool angles) {
   return ofValue(v, angles);
 }
 
-engine::GameObject* Node::asObject() const { return object; }
+engine::GameObject* Node::asObject() const {
+  return object;
+}
 
 std::string Node::text() const {
   switch (kind) {
     case Kind::Value:
       if (value.is<std::string>()) return "\"" + value.as<std::string>() + "\"";
       return engine::toText(value);
-    case Kind::Object: return "#" + object->name();
+    case Kind::Object:
+      return "#" + object->name();
     case Kind::Component:
       if (cls == &engine::Material::staticClass())
         return "material \"" + static_cast<engine::Material*>(component)->name + "\"";
       return cls->name + (object ? " of #" + object->name() : "");
-    case Kind::Class: return "class " + cls->name + " (no live instance)";
-    case Kind::Special: return "(a root)";
-    case Kind::None: return "none";
-    case Kind::Absent: return "absent";
+    case Kind::Class:
+      return "class " + cls->name + " (no live instance)";
+    case Kind::Special:
+      return "(a root)";
+    case Kind::None:
+      return "none";
+    case Kind::Absent:
+      return "absent";
   }
   return "?";
 }

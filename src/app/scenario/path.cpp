@@ -12,13 +12,22 @@ bool nameChar(char c) {
 }
 
 std::string stepText(const Path::Step& s) {
+  std::string out;
   switch (s.kind) {
-    case Path::Step::Kind::Field: return "." + s.name;
-    case Path::Step::Kind::Element: return "[" + std::to_string(s.index) + "]";
-    case Path::Step::Kind::ChildIndex: return "/" + std::to_string(s.index);
-    case Path::Step::Kind::ChildName: return "/" + s.name;
+    case Path::Step::Kind::Field:
+      out.append(".").append(s.name);
+      break;
+    case Path::Step::Kind::Element:
+      out.append("[").append(std::to_string(s.index)).append("]");
+      break;
+    case Path::Step::Kind::ChildIndex:
+      out.append("/").append(std::to_string(s.index));
+      break;
+    case Path::Step::Kind::ChildName:
+      out.append("/").append(s.name);
+      break;
   }
-  return "";
+  return out;
 }
 
 }  // namespace
@@ -26,9 +35,15 @@ std::string stepText(const Path::Step& s) {
 std::string Path::prefix(int i) const {
   std::string out;
   switch (root) {
-    case Root::Object: out = "#" + rootName; break;
-    case Root::Tag: out = "tag:" + rootName; break;
-    default: out = rootName; break;
+    case Root::Object:
+      out = "#" + rootName;
+      break;
+    case Root::Tag:
+      out = "tag:" + rootName;
+      break;
+    default:
+      out = rootName;
+      break;
   }
   for (int k = 0; k <= i && k < static_cast<int>(steps.size()); ++k) out += stepText(steps[k]);
   return out;
@@ -64,8 +79,9 @@ bool parsePath(const std::string& text, Path& out, std::string& error) {
     while (i < n && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_'))
       out.rootName += text[i++];
     if (out.rootName.empty() || std::isdigit(static_cast<unsigned char>(out.rootName[0]))) {
-      error = "a path starts with a class name, #Name, tag:Tag or one of vehicle, time, store, "
-              "scene, app, ads, log";
+      error =
+          "a path starts with a class name, #Name, tag:Tag or one of vehicle, time, store, "
+          "scene, app, ads, log";
       return false;
     }
     static const std::pair<const char*, Path::Root> roots[] = {

@@ -23,10 +23,14 @@ engine::Value callArgument(const Operand& v, engine::ArgKind kind) {
   switch (kind) {
     case engine::ArgKind::String:
       return v.kind == Operand::Kind::String ? engine::Value(v.text) : engine::Value(v.written);
-    case engine::ArgKind::Float: return engine::Value(float(v.number));
-    case engine::ArgKind::Int: return engine::Value(std::int32_t(v.number));
-    case engine::ArgKind::Bool: return engine::Value(v.boolean);
-    case engine::ArgKind::None: return engine::Value();
+    case engine::ArgKind::Float:
+      return engine::Value(float(v.number));
+    case engine::ArgKind::Int:
+      return engine::Value(std::int32_t(v.number));
+    case engine::ArgKind::Bool:
+      return engine::Value(v.boolean);
+    case engine::ArgKind::None:
+      return engine::Value();
   }
   return engine::Value();
 }
@@ -70,15 +74,21 @@ bool Runner::execute(const Command& c) {
   Walker walker(rt);
   using K = Command::Kind;
   switch (c.kind) {
-    case K::Boot: game_.boot(); return true;
+    case K::Boot:
+      game_.boot();
+      return true;
     case K::Load: {
       bool digits = !c.word.empty() && c.word.find_first_not_of("0123456789") == std::string::npos;
       bool ok = digits && c.word.size() < 6 ? rt.scenes().load(std::stoi(c.word))
                                             : rt.scenes().load(c.word);
       return ok || fail(c, "a scene " + c.word, "no such scene in the build");
     }
-    case K::Frames: frames(c.count); return true;
-    case K::Wait: realSeconds(c.seconds); return true;
+    case K::Frames:
+      frames(c.count);
+      return true;
+    case K::Wait:
+      realSeconds(c.seconds);
+      return true;
     case K::Expect: {
       Verdict v = evaluate(c.check, walker);
       return check(c, c.check, v.pass, v.got);
@@ -109,8 +119,10 @@ bool Runner::execute(const Command& c) {
       return true;
     }
     case K::Store:
-      if (c.word == "int") rt.store().setInt(c.key, static_cast<std::int32_t>(c.value.number));
-      else rt.store().setFloat(c.key, static_cast<float>(c.value.number));
+      if (c.word == "int")
+        rt.store().setInt(c.key, static_cast<std::int32_t>(c.value.number));
+      else
+        rt.store().setFloat(c.key, static_cast<float>(c.value.number));
       return true;
     case K::Click: {
       Walk w = walker.walk(c.path);
@@ -134,15 +146,22 @@ bool Runner::execute(const Command& c) {
       if (!s->slide(float(c.value.number))) return fail(c, want, "a slider a player cannot move");
       return true;
     }
-    case K::Key: rt.input().backDown = true; return true;
+    case K::Key:
+      rt.input().backDown = true;
+      return true;
     case K::Hold: {
       engine::Input& in = rt.input();
       float v = float(c.value.number);
-      if (c.word == "throttle") in.throttle = v;
-      else if (c.word == "brake") in.brake = v;
-      else if (c.word == "steer") in.steer = v;
-      else if (c.word == "accelerator") in.accelerator = v;
-      else in.gear = v;
+      if (c.word == "throttle")
+        in.throttle = v;
+      else if (c.word == "brake")
+        in.brake = v;
+      else if (c.word == "steer")
+        in.steer = v;
+      else if (c.word == "accelerator")
+        in.accelerator = v;
+      else
+        in.gear = v;
       return true;
     }
     case K::Enter:
@@ -151,13 +170,15 @@ bool Runner::execute(const Command& c) {
     case K::Untouch: {
       Walk w = walker.walk(c.path);
       if (!w.ok() || !w.node->asObject())
-        return fail(c, "an object at " + c.path.text, w.ok() ? w.node->text() : "nothing: " + w.failure());
+        return fail(c, "an object at " + c.path.text,
+                    w.ok() ? w.node->text() : "nothing: " + w.failure());
       engine::GameObject* body = nullptr;
       std::string bodyText = "the player bus";
       if (c.by) {
         Walk b = walker.walk(*c.by);
         if (!b.ok() || !b.node->asObject())
-          return fail(c, "a body at " + c.by->text, b.ok() ? b.node->text() : "nothing: " + b.failure());
+          return fail(c, "a body at " + c.by->text,
+                      b.ok() ? b.node->text() : "nothing: " + b.failure());
         body = b.node->asObject();
       } else {
         body = walker.playerVehicle();
@@ -173,12 +194,15 @@ bool Runner::execute(const Command& c) {
     case K::Event: {
       Walk w = walker.walk(c.path);
       engine::GameObject* o = w.ok() ? w.node->asObject() : nullptr;
-      if (!o) return fail(c, "an object at " + c.path.text, w.ok() ? w.node->text() : "nothing: " + w.failure());
+      if (!o)
+        return fail(c, "an object at " + c.path.text,
+                    w.ok() ? w.node->text() : "nothing: " + w.failure());
       std::vector<engine::Ref<engine::Behaviour>> targets;
       for (const auto& comp : o->components())
         if (comp->classInfo().behaviour && comp->classInfo().method(c.word))
           targets.push_back(engine::refTo(static_cast<engine::Behaviour&>(*comp)));
-      if (targets.empty()) return fail(c, "a behaviour with " + c.word + " on #" + o->name(), "none");
+      if (targets.empty())
+        return fail(c, "a behaviour with " + c.word + " on #" + o->name(), "none");
       for (const auto& t : targets)
         if (engine::Behaviour* b = t.tryGet()) {
           const engine::MethodInfo* m = b->classInfo().method(c.word);

@@ -39,7 +39,6 @@ class Runner {
 
 // Reads, checks and runs one script file headless; the exit code of the run
 // (0 passed, 1 a check failed, 2 malformed or could not start).
-int runScenarioFile(const std::string& file, app::Game& game, std::ostream& out,
-                    std::ostream& err);
+int runScenarioFile(const std::string& file, app::Game& game, std::ostream& out, std::ostream& err);
 
 }  // namespace scenario

@@ -71,7 +71,8 @@ Operand operandOf(const std::vector<Token>& tokens, std::size_t from, std::size_
 
 double numberOf(const Token& t, const char* what) {
   double d;
-  if (t.quoted || !parseNumber(t.text, d)) throw LineError{std::string("bad ") + what + " '" + t.text + "'"};
+  if (t.quoted || !parseNumber(t.text, d))
+    throw LineError{std::string("bad ") + what + " '" + t.text + "'"};
   return d;
 }
 
@@ -81,8 +82,9 @@ Check checkOf(const std::vector<Token>& tokens, std::size_t from, std::size_t to
   c.path = pathOf(tokens[from]);
   const Token& op = tokens[from + 1];
   static const std::pair<const char*, Check::Op> ops[] = {
-      {"==", Check::Op::Eq}, {"!=", Check::Op::Ne}, {"<", Check::Op::Lt},
-      {"<=", Check::Op::Le}, {">", Check::Op::Gt},  {">=", Check::Op::Ge},
+      {"==", Check::Op::Eq},  {"!=", Check::Op::Ne},
+      {"<", Check::Op::Lt},   {"<=", Check::Op::Le},
+      {">", Check::Op::Gt},   {">=", Check::Op::Ge},
       {"~", Check::Op::Near}, {"contains", Check::Op::Contains}};
   bool found = false;
   for (const auto& [word, o] : ops)
@@ -117,16 +119,26 @@ void expectCount(const std::vector<Token>& t, std::size_t lo, std::size_t hi, co
 
 Command commandOf(const std::vector<Token>& t) {
   static const std::pair<const char*, Command::Kind> words[] = {
-      {"boot", Command::Kind::Boot},       {"load", Command::Kind::Load},
-      {"frames", Command::Kind::Frames},   {"wait", Command::Kind::Wait},
-      {"until", Command::Kind::Until},     {"expect", Command::Kind::Expect},
-      {"set", Command::Kind::Set},         {"store", Command::Kind::Store},
-      {"click", Command::Kind::Click},     {"slide", Command::Kind::Slide},
-      {"key", Command::Kind::Key},         {"hold", Command::Kind::Hold},
-      {"enter", Command::Kind::Enter},     {"exit", Command::Kind::Exit},
-      {"touch", Command::Kind::Touch},     {"untouch", Command::Kind::Untouch},
-      {"event", Command::Kind::Event},     {"call", Command::Kind::Call},
-      {"screenshot", Command::Kind::Screenshot}, {"print", Command::Kind::Print}};
+      {"boot", Command::Kind::Boot},
+      {"load", Command::Kind::Load},
+      {"frames", Command::Kind::Frames},
+      {"wait", Command::Kind::Wait},
+      {"until", Command::Kind::Until},
+      {"expect", Command::Kind::Expect},
+      {"set", Command::Kind::Set},
+      {"store", Command::Kind::Store},
+      {"click", Command::Kind::Click},
+      {"slide", Command::Kind::Slide},
+      {"key", Command::Kind::Key},
+      {"hold", Command::Kind::Hold},
+      {"enter", Command::Kind::Enter},
+      {"exit", Command::Kind::Exit},
+      {"touch", Command::Kind::Touch},
+      {"untouch", Command::Kind::Untouch},
+      {"event", Command::Kind::Event},
+      {"call", Command::Kind::Call},
+      {"screenshot", Command::Kind::Screenshot},
+      {"print", Command::Kind::Print}};
   Command c;
   bool known = false;
   for (const auto& [word, kind] : words)
@@ -137,12 +149,18 @@ Command commandOf(const std::vector<Token>& t) {
   if (!known) throw LineError{"unknown command '" + t[0].text + "'"};
 
   switch (c.kind) {
-    case Command::Kind::Boot: expectCount(t, 1, 1, "boot"); break;
-    case Command::Kind::Load: expectCount(t, 2, 2, "load SCENE"); c.word = t[1].text; break;
+    case Command::Kind::Boot:
+      expectCount(t, 1, 1, "boot");
+      break;
+    case Command::Kind::Load:
+      expectCount(t, 2, 2, "load SCENE");
+      c.word = t[1].text;
+      break;
     case Command::Kind::Frames: {
       expectCount(t, 2, 2, "frames N");
       double n = numberOf(t[1], "frame count");
-      if (n < 0 || n != std::floor(n) || n > 1e9) throw LineError{"bad frame count '" + t[1].text + "'"};
+      if (n < 0 || n != std::floor(n) || n > 1e9)
+        throw LineError{"bad frame count '" + t[1].text + "'"};
       c.count = static_cast<long>(n);
       break;
     }
@@ -159,7 +177,9 @@ Command commandOf(const std::vector<Token>& t) {
       c.check = checkOf(t, 1, t.size() - 2);
       break;
     }
-    case Command::Kind::Expect: c.check = checkOf(t, 1, t.size()); break;
+    case Command::Kind::Expect:
+      c.check = checkOf(t, 1, t.size());
+      break;
     case Command::Kind::Set:
       if (t.size() < 3) throw LineError{"usage: set PATH VALUE"};
       c.path = pathOf(t[1]);
@@ -173,12 +193,15 @@ Command commandOf(const std::vector<Token>& t) {
       c.value.kind = Operand::Kind::Number;
       c.value.number = numberOf(t[3], "value");
       c.value.written = t[3].text;
-      if (c.word == "int" && (c.value.number != std::floor(c.value.number) ||
-                              std::fabs(c.value.number) > 2147483648.0 ||
-                              c.value.number == 2147483648.0))
+      if (c.word == "int" &&
+          (c.value.number != std::floor(c.value.number) ||
+           std::fabs(c.value.number) > 2147483648.0 || c.value.number == 2147483648.0))
         throw LineError{"'" + t[3].text + "' is not a 32-bit integer"};
       break;
-    case Command::Kind::Click: expectCount(t, 2, 2, "click PATH"); c.path = pathOf(t[1]); break;
+    case Command::Kind::Click:
+      expectCount(t, 2, 2, "click PATH");
+      c.path = pathOf(t[1]);
+      break;
     case Command::Kind::Slide:
       expectCount(t, 3, 3, "slide PATH VALUE");
       c.path = pathOf(t[1]);
@@ -195,7 +218,9 @@ Command commandOf(const std::vector<Token>& t) {
       static const char* inputs[] = {"throttle", "brake", "steer", "accelerator", "gear"};
       bool ok = false;
       for (const char* in : inputs) ok = ok || c.word == in;
-      if (!ok) throw LineError{"unknown input '" + c.word + "' (throttle, brake, steer, accelerator, gear)"};
+      if (!ok)
+        throw LineError{"unknown input '" + c.word +
+                        "' (throttle, brake, steer, accelerator, gear)"};
       c.value.number = numberOf(t[2], "input value");
       double lo = c.word == "steer" ? -1 : 0;
       if (c.value.number < lo || c.value.number > 1)
@@ -237,7 +262,10 @@ Command commandOf(const std::vector<Token>& t) {
       expectCount(t, 2, 2, "screenshot FILE");
       c.word = t[1].text;
       break;
-    case Command::Kind::Print: expectCount(t, 2, 2, "print PATH"); c.path = pathOf(t[1]); break;
+    case Command::Kind::Print:
+      expectCount(t, 2, 2, "print PATH");
+      c.path = pathOf(t[1]);
+      break;
   }
   return c;
 }

@@ -32,20 +32,38 @@ struct Check {
 // One line of a script, checked before anything runs.
 struct Command {
   enum class Kind {
-    Boot, Load, Frames, Wait, Until, Expect, Set, Store, Click, Slide, Key, Hold,
-    Enter, Exit, Touch, Untouch, Event, Call, Screenshot, Print
+    Boot,
+    Load,
+    Frames,
+    Wait,
+    Until,
+    Expect,
+    Set,
+    Store,
+    Click,
+    Slide,
+    Key,
+    Hold,
+    Enter,
+    Exit,
+    Touch,
+    Untouch,
+    Event,
+    Call,
+    Screenshot,
+    Print
   };
   Kind kind = Kind::Boot;
   int line = 0;
-  Path path;                  // set, click, slide, enter..untouch (the object), event, print
-  std::optional<Path> by;     // enter..untouch: the body
-  Check check;                // until, expect
-  Operand value;              // set, slide, hold, call, store
-  std::string word;           // load scene, store kind, hold input, event/call method, key, file
-  std::string key;            // store key; call class
-  long count = 0;             // frames
-  double seconds = 0;         // wait, until
-  bool hasValue = false;      // call
+  Path path;               // set, click, slide, enter..untouch (the object), event, print
+  std::optional<Path> by;  // enter..untouch: the body
+  Check check;             // until, expect
+  Operand value;           // set, slide, hold, call, store
+  std::string word;        // load scene, store kind, hold input, event/call method, key, file
+  std::string key;         // store key; call class
+  long count = 0;          // frames
+  double seconds = 0;      // wait, until
+  bool hasValue = false;   // call
 };
 
 struct Script {

@@ -105,8 +105,12 @@ Walk Walker::walk(const Path& path) const {
 bool Walker::step(Node& node, const Path& path, std::size_t& i, std::string& why) const {
   const Path::Step& s = path.steps[i];
   switch (node.kind) {
-    case Node::Kind::None: why = "it is none"; return false;
-    case Node::Kind::Absent: why = "it is absent"; return false;
+    case Node::Kind::None:
+      why = "it is none";
+      return false;
+    case Node::Kind::Absent:
+      why = "it is absent";
+      return false;
     case Node::Kind::Value:
       if (s.kind == Path::Step::Kind::Element && node.value.is<Value::List>()) {
         const auto& list = node.value.as<Value::List>();
@@ -169,7 +173,8 @@ bool Walker::step(Node& node, const Path& path, std::size_t& i, std::string& why
     case Node::Kind::Object: {
       engine::GameObject& o = *node.object;
       switch (s.kind) {
-        case Path::Step::Kind::Field: return objectStep(node, s.name, why);
+        case Path::Step::Kind::Field:
+          return objectStep(node, s.name, why);
         case Path::Step::Kind::ChildIndex:
           if (s.index >= o.childCount()) {
             why = "#" + o.name() + " has " + std::to_string(o.childCount()) + " children";
@@ -185,7 +190,9 @@ bool Walker::step(Node& node, const Path& path, std::size_t& i, std::string& why
             }
           why = "#" + o.name() + " has no child named " + s.name;
           return false;
-        case Path::Step::Kind::Element: why = "an object is not a list"; return false;
+        case Path::Step::Kind::Element:
+          why = "an object is not a list";
+          return false;
       }
     }
   }
@@ -195,14 +202,22 @@ bool Walker::step(Node& node, const Path& path, std::size_t& i, std::string& why
 
 bool Walker::objectStep(Node& node, const std::string& name, std::string& why) const {
   engine::GameObject& o = *node.object;
-  if (name == "active") node = Node::ofValue(o.activeSelf());
-  else if (name == "shown") node = Node::ofValue(o.activeInHierarchy());
-  else if (name == "position") node = Node::ofValue(o.position());
-  else if (name == "localPosition") node = Node::ofValue(o.localPosition());
-  else if (name == "rotation") node = Node::ofValue(o.eulerAngles(), true);
-  else if (name == "name") node = Node::ofValue(o.name());
-  else if (name == "tag") node = Node::ofValue(o.tag());
-  else if (name == "childCount") node = Node::ofValue(std::int32_t(o.childCount()));
+  if (name == "active")
+    node = Node::ofValue(o.activeSelf());
+  else if (name == "shown")
+    node = Node::ofValue(o.activeInHierarchy());
+  else if (name == "position")
+    node = Node::ofValue(o.position());
+  else if (name == "localPosition")
+    node = Node::ofValue(o.localPosition());
+  else if (name == "rotation")
+    node = Node::ofValue(o.eulerAngles(), true);
+  else if (name == "name")
+    node = Node::ofValue(o.name());
+  else if (name == "tag")
+    node = Node::ofValue(o.tag());
+  else if (name == "childCount")
+    node = Node::ofValue(std::int32_t(o.childCount()));
   else {
     const engine::ClassInfo* cls = engine::ClassRegistry::get().find(name);
     if (!cls) {
@@ -227,41 +242,59 @@ bool Walker::specialStep(Node& node, const std::string& name, std::string& why) 
   engine::Clock& clock = rt_.clock();
   switch (node.special) {
     case Path::Root::Time:
-      if (name == "scale") node = Node::ofValue(clock.timeScale());
-      else if (name == "game") node = Node::ofValue(float(clock.gameTime()));
-      else if (name == "frame") node = Node::ofValue(std::int32_t(clock.frameCount()));
-      else if (name == "delta") node = Node::ofValue(clock.deltaTime());
-      else if (name == "unscaled") node = Node::ofValue(float(clock.unscaledTime()));
-      else return unknown();
+      if (name == "scale")
+        node = Node::ofValue(clock.timeScale());
+      else if (name == "game")
+        node = Node::ofValue(float(clock.gameTime()));
+      else if (name == "frame")
+        node = Node::ofValue(std::int32_t(clock.frameCount()));
+      else if (name == "delta")
+        node = Node::ofValue(clock.deltaTime());
+      else if (name == "unscaled")
+        node = Node::ofValue(float(clock.unscaledTime()));
+      else
+        return unknown();
       return true;
     case Path::Root::Store: {
       engine::Store& store = rt_.store();
-      if (store.hasInt(name)) node = Node::ofValue(store.getInt(name));
-      else if (store.hasFloat(name)) node = Node::ofValue(store.getFloat(name));
-      else node = Node::absent();
+      if (store.hasInt(name))
+        node = Node::ofValue(store.getInt(name));
+      else if (store.hasFloat(name))
+        node = Node::ofValue(store.getFloat(name));
+      else
+        node = Node::absent();
       return true;
     }
     case Path::Root::Scene: {
       engine::World& world = rt_.world();
-      if (name == "index") node = Node::ofValue(std::int32_t(rt_.scenes().activeIndex()));
-      else if (name == "name") node = Node::ofValue(rt_.scenes().activeName());
+      if (name == "index")
+        node = Node::ofValue(std::int32_t(rt_.scenes().activeIndex()));
+      else if (name == "name")
+        node = Node::ofValue(rt_.scenes().activeName());
       else if (name == "sky") {
         engine::Material* m = world.sky.tryGet();
         node = m ? Node::ofComponent(*m) : Node::none();
-      } else if (name == "ambient") node = Node::ofValue(world.ambient);
-      else return unknown();
+      } else if (name == "ambient")
+        node = Node::ofValue(world.ambient);
+      else
+        return unknown();
       return true;
     }
     case Path::Root::App: {
       engine::App& app = rt_.app();
-      if (name == "quit") node = Node::ofValue(app.quitRequested());
-      else if (name == "url") node = Node::ofValue(app.lastUrl());
-      else if (name == "frameRate") node = Node::ofValue(std::int32_t(clock.targetFrameRate()));
-      else if (name == "sleep") node = Node::ofValue(std::int32_t(app.sleepTimeout()));
+      if (name == "quit")
+        node = Node::ofValue(app.quitRequested());
+      else if (name == "url")
+        node = Node::ofValue(app.lastUrl());
+      else if (name == "frameRate")
+        node = Node::ofValue(std::int32_t(clock.targetFrameRate()));
+      else if (name == "sleep")
+        node = Node::ofValue(std::int32_t(app.sleepTimeout()));
       else if (auto it = Extensions::get().appProperties.find(name);
                it != Extensions::get().appProperties.end())
         node = Node::fromValue(it->second());
-      else return unknown();
+      else
+        return unknown();
       return true;
     }
     case Path::Root::Ads: {
@@ -280,7 +313,9 @@ bool Walker::specialStep(Node& node, const std::string& name, std::string& why) 
       }
       return true;
     }
-    default: why = "the log has no parts; use: log contains \"text\""; return false;
+    default:
+      why = "the log has no parts; use: log contains \"text\"";
+      return false;
   }
 }
 

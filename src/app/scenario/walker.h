@@ -44,8 +44,7 @@ class Walker {
   Walk walk(const Path& path) const;
   // Sets the field or property the path names to what the script wrote (a
   // path operand walked already: target); false with a reason otherwise.
-  bool set(const Path& path, const Operand& written, const Node* target,
-           std::string& error) const;
+  bool set(const Path& path, const Operand& written, const Node* target, std::string& error) const;
   // The live instance of a behaviour class: its registry slot when that holds
   // one, else the first in the loaded scene.
   engine::Component* liveInstance(const engine::ClassInfo& cls) const;

@@ -47,8 +47,7 @@ bool setField(const engine::FieldInfo& f, engine::Component* c, const Operand& w
 
 }  // namespace
 
-bool Walker::set(const Path& path, const Operand& w, const Node* target,
-                 std::string& error) const {
+bool Walker::set(const Path& path, const Operand& w, const Node* target, std::string& error) const {
   if (path.steps.empty() || path.steps.back().kind != Path::Step::Kind::Field) {
     error = "set needs a path that ends in a field or property";
     return false;
@@ -66,7 +65,8 @@ bool Walker::set(const Path& path, const Operand& w, const Node* target,
     if (a.ok() && a.node->kind == Node::Kind::Component &&
         a.node->cls->isA(engine::Animator::staticClass())) {
       auto* animator = static_cast<engine::Animator*>(a.node->component);
-      if (w.kind == Operand::Kind::Bool) animator->setBool(name, w.boolean);
+      if (w.kind == Operand::Kind::Bool)
+        animator->setBool(name, w.boolean);
       else if (w.kind == Operand::Kind::Number && w.number == std::floor(w.number))
         animator->setInt(name, static_cast<int>(w.number));
       else {
@@ -97,7 +97,8 @@ bool Walker::set(const Path& path, const Operand& w, const Node* target,
       if (n.object) return setObjectProperty(*n.object, name, w, target, error);
       error = n.cls->name + " has no field " + name;
       return false;
-    case Node::Kind::Object: return setObjectProperty(*n.object, name, w, target, error);
+    case Node::Kind::Object:
+      return setObjectProperty(*n.object, name, w, target, error);
     case Node::Kind::Special:
       if (n.special == Path::Root::Time && name == "scale" && w.kind == Operand::Kind::Number) {
         rt_.clock().setTimeScale(float(w.number));
@@ -109,7 +110,9 @@ bool Walker::set(const Path& path, const Operand& w, const Node* target,
       }
       error = path.text + " cannot be set";
       return false;
-    default: error = "the walk ended on " + n.text() + ", which has no fields"; return false;
+    default:
+      error = "the walk ended on " + n.text() + ", which has no fields";
+      return false;
   }
 }
 

@@ -16,8 +16,10 @@ auto findParam(const std::vector<std::pair<std::string, V>>& params, std::string
 template <class V>
 void setParam(std::vector<std::pair<std::string, V>>& params, std::string_view name, V value) {
   auto it = findParam(params, name);
-  if (it != params.end()) it->second = value;
-  else params.emplace_back(std::string(name), value);
+  if (it != params.end())
+    it->second = value;
+  else
+    params.emplace_back(std::string(name), value);
 }
 }  // namespace
 
@@ -37,8 +39,12 @@ void Animator::play(std::string_view name) {
   ++plays;
 }
 
-void Animator::setBool(std::string_view name, bool value) { setParam(bools_, name, value); }
-void Animator::setInt(std::string_view name, int value) { setParam(ints_, name, value); }
+void Animator::setBool(std::string_view name, bool value) {
+  setParam(bools_, name, value);
+}
+void Animator::setInt(std::string_view name, int value) {
+  setParam(ints_, name, value);
+}
 
 bool Animator::getBool(std::string_view name) const {
   auto it = findParam(bools_, name);

@@ -5,7 +5,9 @@
 namespace engine {
 
 namespace {
-std::int64_t realNow() { return Runtime::exists() ? Runtime::get().clock().unscaledTicks() : 0; }
+std::int64_t realNow() {
+  return Runtime::exists() ? Runtime::get().clock().unscaledTicks() : 0;
+}
 }  // namespace
 
 const ClassInfo& AudioSource::staticClass() {
@@ -18,7 +20,8 @@ const ClassInfo& AudioSource::staticClass() {
           .field("length", &AudioSource::length)
           .property("playing", {FieldKind::Bool},
                     [](const AudioSource& a) { return Value(a.playing()); })
-          .property("plays", {FieldKind::Int}, [](const AudioSource& a) { return Value(a.plays()); })
+          .property("plays", {FieldKind::Int},
+                    [](const AudioSource& a) { return Value(a.plays()); })
           .build();
   return info;
 }
@@ -27,9 +30,13 @@ void AudioSource::play() {
   playback_.start(realNow());
 }
 
-void AudioSource::playOneShot(const std::string&) { play(); }
+void AudioSource::playOneShot(const std::string&) {
+  play();
+}
 
-void AudioSource::stop() { playback_.stop(); }
+void AudioSource::stop() {
+  playback_.stop();
+}
 
 bool AudioSource::playing() const {
   return playback_.playingAt(realNow(), Clock::ticks(length), loop);
@@ -39,6 +46,8 @@ void AudioSource::activated() {
   if (playOnAwake) play();
 }
 
-void AudioSource::deactivated() { stop(); }
+void AudioSource::deactivated() {
+  stop();
+}
 
 }  // namespace engine

@@ -17,6 +17,8 @@ const ClassInfo& Image::staticClass() {
   return info;
 }
 
-void Image::setFill(float f) { fill_ = std::isnan(f) ? 0.0f : std::clamp(f, 0.0f, 1.0f); }
+void Image::setFill(float f) {
+  fill_ = std::isnan(f) ? 0.0f : std::clamp(f, 0.0f, 1.0f);
+}
 
 }  // namespace engine

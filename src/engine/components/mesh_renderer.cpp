@@ -10,12 +10,11 @@ const ClassInfo& MeshRenderer::staticClass() {
           .field("size", &MeshRenderer::size)
           .field("material", &MeshRenderer::material)
           // The material's look, read through the renderer as a player sees it.
-          .property(
-              "color", {FieldKind::Color},
-              [](const MeshRenderer& r) {
-                Material* m = r.material.tryGet();
-                return m ? Value(m->color) : Value();
-              })
+          .property("color", {FieldKind::Color},
+                    [](const MeshRenderer& r) {
+                      Material* m = r.material.tryGet();
+                      return m ? Value(m->color) : Value();
+                    })
           .property("offset", {FieldKind::Vec2},
                     [](const MeshRenderer& r) {
                       Material* m = r.material.tryGet();

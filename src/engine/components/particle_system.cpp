@@ -5,7 +5,9 @@
 namespace engine {
 
 namespace {
-std::int64_t gameNow() { return Runtime::exists() ? Runtime::get().clock().gameTicks() : 0; }
+std::int64_t gameNow() {
+  return Runtime::exists() ? Runtime::get().clock().gameTicks() : 0;
+}
 }  // namespace
 
 const ClassInfo& ParticleSystem::staticClass() {
@@ -28,7 +30,9 @@ void ParticleSystem::play() {
   playback_.start(gameNow());
 }
 
-void ParticleSystem::stop() { playback_.stop(); }
+void ParticleSystem::stop() {
+  playback_.stop();
+}
 
 bool ParticleSystem::playing() const {
   // Never "until stopped": a run of no length is over at once.
@@ -40,6 +44,8 @@ void ParticleSystem::activated() {
   if (playOnAwake) play();
 }
 
-void ParticleSystem::deactivated() { stop(); }
+void ParticleSystem::deactivated() {
+  stop();
+}
 
 }  // namespace engine

@@ -5,7 +5,15 @@
 
 namespace engine {
 
-enum class AdRequest { ShowTopLeft, ShowTopRight, ShowBottomLeft, HideAll, HideTopLeft, HideBottomLeft, FullScreen };
+enum class AdRequest {
+  ShowTopLeft,
+  ShowTopRight,
+  ShowBottomLeft,
+  HideAll,
+  HideTopLeft,
+  HideBottomLeft,
+  FullScreen
+};
 
 const char* adRequestText(AdRequest r);
 

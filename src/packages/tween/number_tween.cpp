@@ -21,7 +21,9 @@ std::string withThousands(std::int64_t value) {
 
 namespace {
 
-std::string shown(double v) { return withThousands(std::llround(v)); }
+std::string shown(double v) {
+  return withThousands(std::llround(v));
+}
 
 engine::Routine count(engine::Ref<engine::Text> text, double from, double to, double seconds,
                       std::function<void()> onComplete, std::string owner) {
@@ -43,8 +45,8 @@ engine::Routine count(engine::Ref<engine::Text> text, double from, double to, do
 
 void countText(engine::Behaviour& owner, engine::Ref<engine::Text> text, double from, double to,
                double seconds, std::function<void()> onComplete) {
-  owner.startRoutine("count", count(text, from, to, seconds, std::move(onComplete),
-                                    owner.classInfo().name));
+  owner.startRoutine("count",
+                     count(text, from, to, seconds, std::move(onComplete), owner.classInfo().name));
 }
 
 }  // namespace tween
