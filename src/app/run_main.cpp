@@ -1,8 +1,10 @@
 // The command line, then the game.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/check_scenes.h"
@@ -67,7 +69,17 @@ int app::runMain(int argc, char** argv) {
     return scenario::runScenarioFile(*options.scenario, *game, std::cout, std::cerr);
 
   if (!options.level) game->boot();
+  // Headless play keeps to real time: each frame counts 1/fps s on the game's
+  // clock, and the loop sleeps so that it also takes that long on the wall.
   engine::Runtime& rt = game->runtime();
-  while (!rt.app().quitRequested()) rt.frame();
+  using Clock = std::chrono::steady_clock;
+  const auto frameTime = std::chrono::nanoseconds(1'000'000'000LL / options.fps);
+  auto due = Clock::now();
+  while (!rt.app().quitRequested()) {
+    rt.frame();
+    due += frameTime;
+    if (Clock::now() > due + 10 * frameTime) due = Clock::now();  // fell behind: do not rush
+    std::this_thread::sleep_until(due);
+  }
   return 0;
 }
