@@ -22,6 +22,7 @@
 #include "engine/engine_classes.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "support/scene_test_classes.h"
 
 namespace {
 
@@ -36,77 +37,9 @@ using engine::World;
 
 const std::string kFixtures = SWITCHBACK_TEST_FIXTURES "/scenes/";
 
-// A behaviour with a field of each kind a scene can write, and handlers that
-// note their calls.
-class TestDispatcher : public engine::Behaviour {
-  ENGINE_COMPONENT(TestDispatcher)
- public:
-  int seats = 0;
-  float speed = 0;
-  bool express = false;
-  std::string route;
-  Vec2 offset;
-  Vec3 stop;
-  Color livery;
-  Ref<GameObject> depot;
-  Ref<engine::BoxCollider> bay;
-  Ref<engine::Material> paint;
-  engine::List<Ref<GameObject>> stops;
-  engine::List<int> times;
-
-  int seatsAtAwake = -1;
-  std::vector<std::string> calls;
-
-  void awake() override { seatsAtAwake = seats; }
-  void Depart() { calls.push_back("Depart"); }
-  void Announce(const std::string& what) { calls.push_back("Announce " + what); }
-  void SetVolume(float v) { calls.push_back("SetVolume " + engine::toText(engine::Value(v))); }
-};
-
-const engine::ClassInfo& TestDispatcher::staticClass() {
-  static const engine::ClassInfo info =
-      engine::ClassBuilder<TestDispatcher, engine::Behaviour>("TestDispatcher")
-          .field("seats", &TestDispatcher::seats)
-          .field("speed", &TestDispatcher::speed)
-          .field("express", &TestDispatcher::express)
-          .field("route", &TestDispatcher::route)
-          .field("offset", &TestDispatcher::offset)
-          .field("stop", &TestDispatcher::stop)
-          .field("livery", &TestDispatcher::livery)
-          .field("depot", &TestDispatcher::depot)
-          .field("bay", &TestDispatcher::bay)
-          .field("paint", &TestDispatcher::paint)
-          .field("stops", &TestDispatcher::stops)
-          .field("times", &TestDispatcher::times)
-          .method("Depart", &TestDispatcher::Depart)
-          .method("Announce", &TestDispatcher::Announce)
-          .method("SetVolume", &TestDispatcher::SetVolume)
-          .build();
-  return info;
-}
-
-// A second behaviour that shares one handler name with TestDispatcher, to show
-// which of two behaviours a handler reaches.
-class TestClerk : public engine::Behaviour {
-  ENGINE_COMPONENT(TestClerk)
- public:
-  std::vector<std::string> calls;
-  void Announce(const std::string& what) { calls.push_back("Announce " + what); }
-};
-
-const engine::ClassInfo& TestClerk::staticClass() {
-  static const engine::ClassInfo info =
-      engine::ClassBuilder<TestClerk, engine::Behaviour>("TestClerk")
-          .method("Announce", &TestClerk::Announce)
-          .build();
-  return info;
-}
-
-void registerClasses() {
-  engine::registerEngineClasses();
-  engine::ClassRegistry::get().add(TestDispatcher::staticClass());
-  engine::ClassRegistry::get().add(TestClerk::staticClass());
-}
+using scenetest::registerClasses;
+using scenetest::TestClerk;
+using scenetest::TestDispatcher;
 
 // The object at a path of names from the roots; fails the test when missing.
 GameObject& at(World& world, std::initializer_list<const char*> path) {

@@ -14,74 +14,15 @@
 #include <vector>
 
 #include "engine/behaviour.h"
-#include "engine/components/box_collider.h"
-#include "engine/components/material.h"
-#include "engine/engine_classes.h"
 #include "engine/log.h"
 #include "engine/scene/scene_file.h"
 #include "engine/world.h"
+#include "support/scene_test_classes.h"
 
 namespace {
 
 using engine::SceneError;
 using engine::SceneFile;
-
-// Stand-ins with the fields and handlers that the depot fixture names.
-class TestDispatcher : public engine::Behaviour {
-  ENGINE_COMPONENT(TestDispatcher)
- public:
-  int seats = 0;
-  float speed = 0;
-  bool express = false;
-  std::string route;
-  engine::Vec2 offset;
-  engine::Vec3 stop;
-  engine::Color livery;
-  engine::Ref<engine::GameObject> depot;
-  engine::Ref<engine::BoxCollider> bay;
-  engine::Ref<engine::Material> paint;
-  engine::List<engine::Ref<engine::GameObject>> stops;
-  engine::List<int> times;
-  void Depart() {}
-  void Announce(const std::string&) {}
-  void SetVolume(float) {}
-};
-
-const engine::ClassInfo& TestDispatcher::staticClass() {
-  static const engine::ClassInfo info =
-      engine::ClassBuilder<TestDispatcher, engine::Behaviour>("TestDispatcher")
-          .field("seats", &TestDispatcher::seats)
-          .field("speed", &TestDispatcher::speed)
-          .field("express", &TestDispatcher::express)
-          .field("route", &TestDispatcher::route)
-          .field("offset", &TestDispatcher::offset)
-          .field("stop", &TestDispatcher::stop)
-          .field("livery", &TestDispatcher::livery)
-          .field("depot", &TestDispatcher::depot)
-          .field("bay", &TestDispatcher::bay)
-          .field("paint", &TestDispatcher::paint)
-          .field("stops", &TestDispatcher::stops)
-          .field("times", &TestDispatcher::times)
-          .method("Depart", &TestDispatcher::Depart)
-          .method("Announce", &TestDispatcher::Announce)
-          .method("SetVolume", &TestDispatcher::SetVolume)
-          .build();
-  return info;
-}
-
-class TestClerk : public engine::Behaviour {
-  ENGINE_COMPONENT(TestClerk)
- public:
-  void Announce(const std::string&) {}
-};
-
-const engine::ClassInfo& TestClerk::staticClass() {
-  static const engine::ClassInfo info =
-      engine::ClassBuilder<TestClerk, engine::Behaviour>("TestClerk")
-          .method("Announce", &TestClerk::Announce)
-          .build();
-  return info;
-}
 
 constexpr const char* kName = "fuzz.yaml";
 
@@ -280,9 +221,7 @@ void writeRepro(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  engine::registerEngineClasses();
-  engine::ClassRegistry::get().add(TestDispatcher::staticClass());
-  engine::ClassRegistry::get().add(TestClerk::staticClass());
+  scenetest::registerClasses();
   engine::Log::get().toNowhere();
 
   if (argc > 1) {
