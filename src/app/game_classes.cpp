@@ -11,6 +11,7 @@
 #include "packages/vehicle/vehicle.h"
 #include "world/active_in_levels.h"
 #include "world/collision_controls.h"
+#include "world/parking_points.h"
 
 namespace app {
 
@@ -21,7 +22,7 @@ void registerAllClasses() {
        {&vehicle::Vehicle::staticClass(), &vehicle::Dashboard::staticClass(),
         &game::MainMenu::staticClass(), &game::GameManager::staticClass(),
         &game::ChildrenGet::staticClass(), &game::CollisionControls::staticClass(),
-        &game::ActiveInLevels::staticClass()})
+        &game::ActiveInLevels::staticClass(), &game::ParkingPoints::staticClass()})
     r.add(*info);
 
   // What scripts see of the driving package.

@@ -39,12 +39,16 @@ class CollisionControls : public engine::Behaviour {
 
   void start() override;
   void onContactEnter(const engine::Collision& collision) override;
+  // Every trigger the bus meets starts its own run of the trigger sequence.
+  void onTriggerEnter(const engine::Collision& collision) override;
 
   // Gives the body and both doors the chosen vehicle's material.
   void SelectBus();
 
  private:
   engine::Routine Crash(engine::Collision cube);
+  engine::Routine Trigger(engine::Collision cool);
+  engine::Routine BarrierDelay();
 };
 
 }  // namespace game
