@@ -11,7 +11,12 @@
 #include "packages/vehicle/vehicle.h"
 #include "world/active_in_levels.h"
 #include "world/collision_controls.h"
+#include "world/finish_line.h"
+#include "world/level_timer.h"
 #include "world/parking_points.h"
+#include "world/passenger.h"
+#include "world/passenger_groups.h"
+#include "world/spawn_player.h"
 
 namespace app {
 
@@ -22,7 +27,10 @@ void registerAllClasses() {
        {&vehicle::Vehicle::staticClass(), &vehicle::Dashboard::staticClass(),
         &game::MainMenu::staticClass(), &game::GameManager::staticClass(),
         &game::ChildrenGet::staticClass(), &game::CollisionControls::staticClass(),
-        &game::ActiveInLevels::staticClass(), &game::ParkingPoints::staticClass()})
+        &game::ActiveInLevels::staticClass(), &game::ParkingPoints::staticClass(),
+        &game::Passenger::staticClass(), &game::PassenegrMovement::staticClass(),
+        &game::PassengerDropControl::staticClass(), &game::SpawnPlayer::staticClass(),
+        &game::TimerTest::staticClass(), &game::FinisLine::staticClass()})
     r.add(*info);
 
   // What scripts see of the driving package.

@@ -36,6 +36,14 @@ Quat Quat::fromEulerDegrees(Vec3 e) {
   return qy * qx * qz;
 }
 
+Quat Quat::lookAlong(Vec3 dir) {
+  float len = dir.length();
+  if (len <= 0) return {};
+  float yaw = std::atan2(dir.x, dir.z) * kRadToDeg;
+  float pitch = -std::asin(std::clamp(dir.y / len, -1.0f, 1.0f)) * kRadToDeg;
+  return fromEulerDegrees({pitch, yaw, 0});
+}
+
 Vec3 Quat::toEulerDegrees() const {
   // Inverse of Y * X * Z: pitch from the rotated forward axis, then yaw and roll.
   float sinX = 2.0f * (w * x - y * z);

@@ -40,6 +40,8 @@ struct Quat {
   float w = 1, x = 0, y = 0, z = 0;
 
   static Quat fromEulerDegrees(Vec3 e);
+  // The turn that points the forward axis (+z) along dir, with no roll.
+  static Quat lookAlong(Vec3 dir);
   Vec3 toEulerDegrees() const;
   Vec3 rotate(Vec3 v) const;
   Quat inverse() const { return {w, -x, -y, -z}; }

@@ -60,6 +60,9 @@ class World {
   Ref<Material> sky;
   Color ambient{0.2f, 0.2f, 0.2f, 1};
 
+  // Removes a component (a behaviour with its hooks) at the end of the frame.
+  void destroy(Component& c) { queueDestroy(c); }
+
   // Frame phases, each hook guarded.
   void runStarts();
   void runFixedUpdates();

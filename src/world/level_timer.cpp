@@ -1,0 +1,67 @@
+#include "world/level_timer.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/runtime.h"
+#include "level/game_manager.h"
+
+namespace game {
+
+namespace {
+constexpr float kExpiredTimeScale = 0.1f;
+
+std::string twoDigits(float v) {
+  char buf[32];
+  long whole = static_cast<long>(v);
+  std::snprintf(buf, sizeof buf, whole < 0 ? "-%02ld" : "%02ld", whole < 0 ? -whole : whole);
+  return buf;
+}
+}  // namespace
+
+std::string clockText(float minutes, float seconds) {
+  return twoDigits(minutes) + ":" + twoDigits(seconds);
+}
+
+const engine::ClassInfo& TimerTest::staticClass() {
+  static const engine::ClassInfo info =
+      engine::ClassBuilder<TimerTest, engine::Behaviour>("TimerTest")
+          .staticField("Instance", &TimerTest::Instance)
+          .field("levelTime", &TimerTest::levelTime)
+          .field("str", &TimerTest::str)
+          .field("timer", &TimerTest::timer)
+          .field("timerMinuts", &TimerTest::timerMinuts)
+          .field("timerSeconds", &TimerTest::timerSeconds)
+          .method("LevelsTimer", &TimerTest::LevelsTimer)
+          .build();
+  return info;
+}
+
+void TimerTest::LevelsTimer() {
+  levelTime->text = "300";
+}
+
+void TimerTest::start() {
+  LevelsTimer();
+  str = levelTime->text;
+  int seconds = 0;
+  std::from_chars(str.data(), str.data() + str.size(), seconds);
+  timer = static_cast<float>(seconds);
+  Instance = engine::refTo(*this);
+}
+
+void TimerTest::update() {
+  timer -= engine::gameClock().deltaTime();
+  timerMinuts = std::floor(timer / 60);
+  timerSeconds = std::floor(std::fmod(timer, 60.0f));
+  levelTime->text = clockText(timerMinuts, timerSeconds);
+  // Out of time: this repeats every frame, holding the slow motion.
+  if (timer <= 0) {
+    engine::gameClock().setTimeScale(kExpiredTimeScale);
+    GameManager::Instance->levelFailPanel->setActive(true);
+    GameManager::Instance->LevelFailed();
+  }
+}
+
+}  // namespace game
