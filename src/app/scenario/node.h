@@ -24,6 +24,7 @@ struct Node {
   const engine::ClassInfo* cls = nullptr;
   Path::Root special = Path::Root::Time;
   bool angles = false;  // rotations compare modulo 360
+  std::string missing;  // for None: what is not there, when that says more than "none"
 
   static Node ofValue(engine::Value v, bool angles = false) {
     Node n;

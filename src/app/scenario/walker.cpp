@@ -106,7 +106,7 @@ bool Walker::step(Node& node, const Path& path, std::size_t& i, std::string& why
   const Path::Step& s = path.steps[i];
   switch (node.kind) {
     case Node::Kind::None:
-      why = "it is none";
+      why = node.missing.empty() ? "it is none" : node.missing;
       return false;
     case Node::Kind::Absent:
       why = "it is absent";
@@ -224,12 +224,14 @@ bool Walker::objectStep(Node& node, const std::string& name, std::string& why) c
       why = "no property or component named " + name;
       return false;
     }
+    // An object without that component reads as none, as a removed one does.
     engine::Component* c = o.findComponent(*cls);
-    if (!c) {
-      why = "#" + o.name() + " has no " + name;
-      return false;
+    if (c) {
+      node = Node::ofComponent(*c);
+    } else {
+      node = Node::none();
+      node.missing = "#" + o.name() + " has no " + name;
     }
-    node = Node::ofComponent(*c);
   }
   return true;
 }
