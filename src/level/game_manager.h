@@ -90,6 +90,24 @@ class GameManager : public engine::Behaviour {
   void Resume();
   void next();
 
+  void DoorOpen();
+  void DoorClose();
+
+  void Gotit();
+  void Gotitlevel2();
+  void Gotitlevel3();
+  void GotitDropPanel();
+  void GotitFuelPump();
+  void DoorPopUpBus();
+  void CheckPostPanelSkip();
+  void Cam2();
+  void Cam1st();
+  void Steering();
+  void Arrows();
+  void Dipper();
+  // Starts the lightning loop; the scene starts it, no code of the level does.
+  void Skylight();
+
  private:
   void levelSteps(int level);
   void busHandOver();
@@ -102,6 +120,13 @@ class GameManager : public engine::Behaviour {
   engine::Routine MenuState();
   engine::Routine PauseState();
   void coinCountDone();
+  engine::Routine passengerDelay();
+  engine::Routine dropOff();
+  engine::Routine CameraClose();
+  engine::Routine DipperLight();
+  engine::Routine SkylightLoop();
+  // What every pop-up closer ends with: time going, the bus's lights on.
+  void closed();
 
   // Set once the player has asked to leave the level (menu, restart, next):
   // the coin counter's end then no longer stops time, so that the way out,

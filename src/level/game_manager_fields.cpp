@@ -66,6 +66,21 @@ const engine::ClassInfo& GameManager::staticClass() {
                                             .method("Pause", &G::Pause)
                                             .method("Resume", &G::Resume)
                                             .method("next", &G::next)
+                                            .method("DoorOpen", &G::DoorOpen)
+                                            .method("DoorClose", &G::DoorClose)
+                                            .method("Gotit", &G::Gotit)
+                                            .method("Gotitlevel2", &G::Gotitlevel2)
+                                            .method("Gotitlevel3", &G::Gotitlevel3)
+                                            .method("GotitDropPanel", &G::GotitDropPanel)
+                                            .method("GotitFuelPump", &G::GotitFuelPump)
+                                            .method("DoorPopUpBus", &G::DoorPopUpBus)
+                                            .method("CheckPostPanelSkip", &G::CheckPostPanelSkip)
+                                            .method("Cam2", &G::Cam2)
+                                            .method("Cam1st", &G::Cam1st)
+                                            .method("Steering", &G::Steering)
+                                            .method("Arrows", &G::Arrows)
+                                            .method("Dipper", &G::Dipper)
+                                            .method("Skylight", &G::Skylight)
                                             .build();
   return info;
 }
