@@ -10,8 +10,11 @@
 #include "packages/vehicle/dashboard.h"
 #include "packages/vehicle/vehicle.h"
 #include "world/active_in_levels.h"
+#include "world/clip_event.h"
 #include "world/collision_controls.h"
+#include "world/cut_scene_controller.h"
 #include "world/finish_line.h"
+#include "world/gauges.h"
 #include "world/level_timer.h"
 #include "world/parking_points.h"
 #include "world/passenger.h"
@@ -30,7 +33,9 @@ void registerAllClasses() {
         &game::ActiveInLevels::staticClass(), &game::ParkingPoints::staticClass(),
         &game::Passenger::staticClass(), &game::PassenegrMovement::staticClass(),
         &game::PassengerDropControl::staticClass(), &game::SpawnPlayer::staticClass(),
-        &game::TimerTest::staticClass(), &game::FinisLine::staticClass()})
+        &game::TimerTest::staticClass(), &game::FinisLine::staticClass(),
+        &game::CutSceneController::staticClass(), &game::ClipEvent::staticClass(),
+        &game::FuelDrain::staticClass(), &game::GearTint::staticClass()})
     r.add(*info);
 
   // What scripts see of the driving package.

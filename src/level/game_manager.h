@@ -105,6 +105,8 @@ class GameManager : public engine::Behaviour {
   void Steering();
   void Arrows();
   void Dipper();
+  // Skips the opening of levels 1 and 2.
+  void Skip();
   // Starts the lightning loop; the scene starts it, no code of the level does.
   void Skylight();
 
@@ -120,6 +122,8 @@ class GameManager : public engine::Behaviour {
   engine::Routine MenuState();
   engine::Routine PauseState();
   void coinCountDone();
+  engine::Routine ShipmovementSkip1();
+  engine::Routine Cutsceneview2Skip();
   engine::Routine passengerDelay();
   engine::Routine dropOff();
   engine::Routine CameraClose();

@@ -81,6 +81,7 @@ const engine::ClassInfo& GameManager::staticClass() {
                                             .method("Arrows", &G::Arrows)
                                             .method("Dipper", &G::Dipper)
                                             .method("Skylight", &G::Skylight)
+                                            .method("Skip", &G::Skip)
                                             .build();
   return info;
 }

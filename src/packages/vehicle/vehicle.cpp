@@ -9,6 +9,7 @@ const engine::ClassInfo& Vehicle::staticClass() {
                                             .field("player", &Vehicle::player)
                                             .field("engineRunning", &Vehicle::engineRunning)
                                             .field("controllable", &Vehicle::controllable)
+                                            .field("gear", &Vehicle::gear)
                                             .build();
   return info;
 }

@@ -14,6 +14,7 @@ class Vehicle : public engine::Behaviour {
   bool player = true;
   bool engineRunning = true;
   bool controllable = true;
+  int gear = 0;  // 0 forward, 1 neutral, 2 reverse
 };
 
 // The player vehicle in the loaded scene, found by type; throws MissingReference

@@ -1,0 +1,49 @@
+#include "world/cut_scene_controller.h"
+
+#include "engine/components/camera.h"
+#include "level/game_manager.h"
+#include "packages/vehicle/dashboard.h"
+#include "packages/vehicle/vehicle.h"
+
+namespace game {
+
+const engine::ClassInfo& CutSceneController::staticClass() {
+  using C = CutSceneController;
+  static const engine::ClassInfo info =
+      engine::ClassBuilder<C, engine::Behaviour>("CutSceneController")
+          .staticField("Instance", &C::Instance)
+          .field("anim", &C::anim)
+          .field("ship", &C::ship)
+          .field("L1", &C::L1)
+          .field("CutSceneCamera", &C::CutSceneCamera)
+          .field("ShipRamp", &C::ShipRamp)
+          .method("ShipControls", &C::ShipControls)
+          .build();
+  return info;
+}
+
+void CutSceneController::ShipControls() {
+  anim->enabled = false;  // the ship stays where the animation left it
+  ship->setRotation(engine::Quat::fromEulerDegrees({0, 0, -3}) * ship->rotation());
+  startRoutine("Shipmovement", Shipmovement());
+}
+
+engine::Routine CutSceneController::Shipmovement() {
+  co_await engine::wait(1.4);
+  GameManager& level = *GameManager::Instance;
+  level.PortParkingPanel->setActive(true);
+  ship->child(1).setActive(false);
+  level.SkipView->setActive(false);
+  ShipRamp->setActive(true);
+  level.BgMusic->play();
+  CutSceneCamera->setActive(false);
+  level.Bus1->setActive(true);
+  level.GameZephCamera->component<engine::Camera>().enabled = true;
+  engine::GameObject& bus = vehicle::playerVehicle();
+  bus.setPosition(L1->position());
+  bus.setRotation(L1->rotation());
+  vehicle::dashboard().enabled = true;
+  level.ControlBtn->setActive(true);
+}
+
+}  // namespace game
