@@ -3,7 +3,7 @@
 #include "app/scenario/walker.h"
 #include "engine/engine_classes.h"
 #include "engine/reflection.h"
-#include "frontend/main_menu.h"
+#include "frontend/frontend_classes.h"
 #include "level/children_get.h"
 #include "level/game_manager.h"
 #include "packages/vehicle/controls.h"
@@ -28,15 +28,16 @@ void registerAllClasses() {
   engine::ClassRegistry& r = engine::ClassRegistry::get();
   for (const engine::ClassInfo* info :
        {&vehicle::Vehicle::staticClass(), &vehicle::Dashboard::staticClass(),
-        &game::MainMenu::staticClass(), &game::GameManager::staticClass(),
-        &game::ChildrenGet::staticClass(), &game::CollisionControls::staticClass(),
-        &game::ActiveInLevels::staticClass(), &game::ParkingPoints::staticClass(),
-        &game::Passenger::staticClass(), &game::PassenegrMovement::staticClass(),
-        &game::PassengerDropControl::staticClass(), &game::SpawnPlayer::staticClass(),
-        &game::TimerTest::staticClass(), &game::FinisLine::staticClass(),
-        &game::CutSceneController::staticClass(), &game::ClipEvent::staticClass(),
-        &game::FuelDrain::staticClass(), &game::GearTint::staticClass()})
+        &game::GameManager::staticClass(), &game::ChildrenGet::staticClass(),
+        &game::CollisionControls::staticClass(), &game::ActiveInLevels::staticClass(),
+        &game::ParkingPoints::staticClass(), &game::Passenger::staticClass(),
+        &game::PassenegrMovement::staticClass(), &game::PassengerDropControl::staticClass(),
+        &game::SpawnPlayer::staticClass(), &game::TimerTest::staticClass(),
+        &game::FinisLine::staticClass(), &game::CutSceneController::staticClass(),
+        &game::ClipEvent::staticClass(), &game::FuelDrain::staticClass(),
+        &game::GearTint::staticClass()})
     r.add(*info);
+  game::registerFrontendClasses();
 
   // What scripts see of the driving package.
   scenario::Extensions& ext = scenario::Extensions::get();
