@@ -6,6 +6,7 @@
 #include "frontend/frontend_classes.h"
 #include "level/children_get.h"
 #include "level/game_manager.h"
+#include "packages/traffic/traffic_wheel.h"
 #include "packages/vehicle/controls.h"
 #include "packages/vehicle/dashboard.h"
 #include "packages/vehicle/vehicle.h"
@@ -20,6 +21,7 @@
 #include "world/passenger.h"
 #include "world/passenger_groups.h"
 #include "world/spawn_player.h"
+#include "world/traffic_barrier.h"
 
 namespace app {
 
@@ -35,7 +37,8 @@ void registerAllClasses() {
         &game::SpawnPlayer::staticClass(), &game::TimerTest::staticClass(),
         &game::FinisLine::staticClass(), &game::CutSceneController::staticClass(),
         &game::ClipEvent::staticClass(), &game::FuelDrain::staticClass(),
-        &game::GearTint::staticClass()})
+        &game::GearTint::staticClass(), &traffic::TrafficWheel::staticClass(),
+        &game::TrafficBarrier::staticClass(), &game::KelAntiRollBar::staticClass()})
     r.add(*info);
   game::registerFrontendClasses();
 
