@@ -20,6 +20,7 @@
 #include "world/parking_points.h"
 #include "world/passenger.h"
 #include "world/passenger_groups.h"
+#include "world/scenery_effects.h"
 #include "world/spawn_player.h"
 #include "world/traffic_barrier.h"
 
@@ -29,16 +30,19 @@ void registerAllClasses() {
   engine::registerEngineClasses();
   engine::ClassRegistry& r = engine::ClassRegistry::get();
   for (const engine::ClassInfo* info :
-       {&vehicle::Vehicle::staticClass(), &vehicle::Dashboard::staticClass(),
-        &game::GameManager::staticClass(), &game::ChildrenGet::staticClass(),
+       {&vehicle::Vehicle::staticClass(),        &vehicle::Dashboard::staticClass(),
+        &game::GameManager::staticClass(),       &game::ChildrenGet::staticClass(),
         &game::CollisionControls::staticClass(), &game::ActiveInLevels::staticClass(),
-        &game::ParkingPoints::staticClass(), &game::Passenger::staticClass(),
+        &game::ParkingPoints::staticClass(),     &game::Passenger::staticClass(),
         &game::PassenegrMovement::staticClass(), &game::PassengerDropControl::staticClass(),
-        &game::SpawnPlayer::staticClass(), &game::TimerTest::staticClass(),
-        &game::FinisLine::staticClass(), &game::CutSceneController::staticClass(),
-        &game::ClipEvent::staticClass(), &game::FuelDrain::staticClass(),
-        &game::GearTint::staticClass(), &traffic::TrafficWheel::staticClass(),
-        &game::TrafficBarrier::staticClass(), &game::KelAntiRollBar::staticClass()})
+        &game::SpawnPlayer::staticClass(),       &game::TimerTest::staticClass(),
+        &game::FinisLine::staticClass(),         &game::CutSceneController::staticClass(),
+        &game::ClipEvent::staticClass(),         &game::FuelDrain::staticClass(),
+        &game::GearTint::staticClass(),          &traffic::TrafficWheel::staticClass(),
+        &game::TrafficBarrier::staticClass(),    &game::KelAntiRollBar::staticClass(),
+        &game::MaterialChange::staticClass(),    &game::MovingTextures::staticClass(),
+        &game::ObjectRotation::staticClass(),    &game::CamRotate::staticClass(),
+        &game::EffectLight::staticClass(),       &game::DisableVSync::staticClass()})
     r.add(*info);
   game::registerFrontendClasses();
 

@@ -1,5 +1,8 @@
 #include "engine/components/mesh_renderer.h"
 
+#include "engine/object.h"
+#include "engine/world.h"
+
 namespace engine {
 
 const ClassInfo& MeshRenderer::staticClass() {
@@ -22,6 +25,18 @@ const ClassInfo& MeshRenderer::staticClass() {
                     })
           .build();
   return info;
+}
+
+Material& MeshRenderer::ownMaterial() {
+  if (own_.valid() && own_ == material) return *own_;
+  Material& shared = *material;
+  Material& copy = object().world().createMaterial(shared.name + " (Instance)");
+  copy.color = shared.color;
+  copy.texture = shared.texture;
+  copy.offset = shared.offset;
+  material = refTo(copy);
+  own_ = material;
+  return copy;
 }
 
 }  // namespace engine

@@ -17,6 +17,13 @@ class MeshRenderer : public Component {
   std::string mesh = "box";
   Vec3 size{1, 1, 1};
   Ref<Material> material{"Renderer.material"};
+
+  // This renderer's own copy of its material, made on first use, so that a
+  // change to it shows on this object alone and not on all that share it.
+  Material& ownMaterial();
+
+ private:
+  Ref<Material> own_;
 };
 
 }  // namespace engine
