@@ -59,7 +59,9 @@ std::string describe(const YAML::Node& node) {
 }
 
 std::string quoted(std::string_view text) {
-  return "'" + escaped(text, 40) + "'";
+  std::string out = "'";
+  out.append(escaped(text, 40)).append("'");
+  return out;
 }
 
 std::string printable(std::string_view text) {
