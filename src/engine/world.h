@@ -34,6 +34,9 @@ class World {
   // into the scene (awake and enable hooks, start queued).
   GameObject& createObject(std::string name, GameObject* parent = nullptr);
   void awaken(GameObject& root);
+  // A copy of an object and its subtree, components and field values included;
+  // references into the copied subtree lead to the copies. Brought live at once.
+  GameObject& instantiate(const GameObject& prototype, GameObject* parent = nullptr);
   Material& createMaterial(std::string name);
 
   GameObject* object(std::uint32_t index, std::uint32_t generation) const;
