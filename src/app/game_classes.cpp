@@ -4,11 +4,13 @@
 #include "engine/engine_classes.h"
 #include "engine/reflection.h"
 #include "frontend/frontend_classes.h"
+#include "frontend/showroom.h"
 #include "level/children_get.h"
 #include "level/game_manager.h"
 #include "packages/traffic/traffic_wheel.h"
 #include "packages/vehicle/controls.h"
 #include "packages/vehicle/dashboard.h"
+#include "packages/vehicle/demo_vehicles.h"
 #include "packages/vehicle/vehicle.h"
 #include "world/active_in_levels.h"
 #include "world/clip_event.h"
@@ -29,21 +31,34 @@ namespace app {
 void registerAllClasses() {
   engine::registerEngineClasses();
   engine::ClassRegistry& r = engine::ClassRegistry::get();
-  for (const engine::ClassInfo* info :
-       {&vehicle::Vehicle::staticClass(),        &vehicle::Dashboard::staticClass(),
-        &game::GameManager::staticClass(),       &game::ChildrenGet::staticClass(),
-        &game::CollisionControls::staticClass(), &game::ActiveInLevels::staticClass(),
-        &game::ParkingPoints::staticClass(),     &game::Passenger::staticClass(),
-        &game::PassenegrMovement::staticClass(), &game::PassengerDropControl::staticClass(),
-        &game::SpawnPlayer::staticClass(),       &game::TimerTest::staticClass(),
-        &game::FinisLine::staticClass(),         &game::CutSceneController::staticClass(),
-        &game::ClipEvent::staticClass(),         &game::FuelDrain::staticClass(),
-        &game::GearTint::staticClass(),          &traffic::TrafficWheel::staticClass(),
-        &game::TrafficBarrier::staticClass(),    &game::KelAntiRollBar::staticClass(),
-        &game::MaterialChange::staticClass(),    &game::MovingTextures::staticClass(),
-        &game::ObjectRotation::staticClass(),    &game::CamRotate::staticClass(),
-        &game::EffectLight::staticClass(),       &game::DisableVSync::staticClass()})
-    r.add(*info);
+  r.add(vehicle::Vehicle::staticClass());
+  r.add(vehicle::Dashboard::staticClass());
+  r.add(game::GameManager::staticClass());
+  r.add(game::ChildrenGet::staticClass());
+  r.add(game::CollisionControls::staticClass());
+  r.add(game::ActiveInLevels::staticClass());
+  r.add(game::ParkingPoints::staticClass());
+  r.add(game::Passenger::staticClass());
+  r.add(game::PassenegrMovement::staticClass());
+  r.add(game::PassengerDropControl::staticClass());
+  r.add(game::SpawnPlayer::staticClass());
+  r.add(game::TimerTest::staticClass());
+  r.add(game::FinisLine::staticClass());
+  r.add(game::CutSceneController::staticClass());
+  r.add(game::ClipEvent::staticClass());
+  r.add(game::FuelDrain::staticClass());
+  r.add(game::GearTint::staticClass());
+  r.add(traffic::TrafficWheel::staticClass());
+  r.add(game::TrafficBarrier::staticClass());
+  r.add(game::KelAntiRollBar::staticClass());
+  r.add(game::MaterialChange::staticClass());
+  r.add(game::MovingTextures::staticClass());
+  r.add(game::ObjectRotation::staticClass());
+  r.add(game::CamRotate::staticClass());
+  r.add(game::EffectLight::staticClass());
+  r.add(game::DisableVSync::staticClass());
+  r.add(vehicle::DemoVehicles::staticClass());
+  r.add(game::Zeph_CarSelectionExample::staticClass());
   game::registerFrontendClasses();
 
   // What scripts see of the driving package.

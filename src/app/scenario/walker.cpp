@@ -70,8 +70,13 @@ Walk Walker::root(const Path& path) const {
     }
     case Path::Root::Vehicle: {
       engine::GameObject* o = playerVehicle();
-      if (!o) return stop("there is no player vehicle");
-      w.node = Node::ofObject(*o);
+      if (o) {
+        w.node = Node::ofObject(*o);
+      } else {
+        Node n = Node::none();
+        n.missing = "there is no player vehicle";
+        w.node = n;
+      }
       return w;
     }
     default: {
