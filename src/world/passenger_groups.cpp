@@ -37,22 +37,40 @@ void releaseGroup(const PassengerGroup& group) {
   }
 }
 
-void PassenegrMovement::Activation() {
-  switch (MainMenu::levelNo) {
+namespace {
+// Which of a level's two passenger groups it uses; level 6 uses both, by stop.
+enum class Groups { First, Second, Both, None };
+
+Groups groupsOf(int level) {
+  switch (level) {
     case 1:
     case 2:
     case 3:
     case 4:
     case 8:
     case 9:
-      releaseGroup(PassengerActive);
-      break;
+      return Groups::First;
     case 5:
     case 7:
     case 10:
+      return Groups::Second;
+    case 6:
+      return Groups::Both;
+    default:
+      return Groups::None;
+  }
+}
+}  // namespace
+
+void PassenegrMovement::Activation() {
+  switch (groupsOf(MainMenu::levelNo)) {
+    case Groups::First:
+      releaseGroup(PassengerActive);
+      break;
+    case Groups::Second:
       releaseGroup(PassengerActiveL5);
       break;
-    case 6: {
+    case Groups::Both: {
       int opened = GameManager::Instance->DoorOpenCounter;
       if (opened == 1)
         releaseGroup(PassengerActive);
@@ -60,33 +78,26 @@ void PassenegrMovement::Activation() {
         releaseGroup(PassengerActiveL5);
       break;
     }
-    default:
+    case Groups::None:
       break;
   }
 }
 
 void PassengerDropControl::DropPassengerActivation() {
-  switch (MainMenu::levelNo) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 8:
-    case 9:
+  switch (groupsOf(MainMenu::levelNo)) {
+    case Groups::First:
       releaseGroup(PassengerDrop);
       break;
-    case 5:
-    case 7:
-    case 10:
+    case Groups::Second:
       releaseGroup(PassengerDropL5);
       break;
-    case 6:
+    case Groups::Both:
       if (GameManager::Instance->DoorOpenCounter >= 3) {
         releaseGroup(PassengerDrop);
         releaseGroup(PassengerDropL5);
       }
       break;
-    default:
+    case Groups::None:
       break;
   }
 }
