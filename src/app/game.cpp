@@ -38,6 +38,7 @@ std::unique_ptr<Game> Game::create(const GameOptions& options, std::string& erro
 
   auto rt = std::make_unique<engine::Runtime>(std::move(store));
   rt->setFixedFrameRate(options.fps);
+  if (!options.openLinks) rt->app().setUrlOpener(std::make_unique<engine::NoUrlOpener>());
   rt->scenes().setBuildOrder(std::move(scenes));
   return std::unique_ptr<Game>(new Game(std::move(rt)));
 }

@@ -15,6 +15,7 @@ struct GameOptions {
   std::optional<std::filesystem::path> storePath;
   bool memoryStore = false;  // scenarios start from an empty store in memory
   int fps = 60;
+  bool openLinks = true;  // scenario runs keep links from reaching a browser
   const char* argv0 = nullptr;
 };
 

@@ -57,6 +57,7 @@ int app::runMain(int argc, char** argv) {
   gameOptions.fps = options.fps;
   if (options.store) gameOptions.storePath = options.store;
   gameOptions.memoryStore = options.scenario.has_value() && !options.store;
+  gameOptions.openLinks = !options.scenario.has_value();
   auto game = app::Game::create(gameOptions, error);
   if (!game) return fail(error);
 

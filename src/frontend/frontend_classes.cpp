@@ -1,13 +1,18 @@
 #include "frontend/frontend_classes.h"
 
 #include "engine/reflection.h"
+#include "frontend/level_lock_images.h"
+#include "frontend/level_seletion.h"
+#include "frontend/load_menu.h"
 #include "frontend/main_menu.h"
 
 namespace game {
 
 void registerFrontendClasses() {
   engine::ClassRegistry& r = engine::ClassRegistry::get();
-  for (const engine::ClassInfo* info : {&MainMenu::staticClass()}) r.add(*info);
+  for (const engine::ClassInfo* info : {&MainMenu::staticClass(), &LevelLockImages::staticClass(),
+                                        &LevelSeletion::staticClass(), &LoadMenu::staticClass()})
+    r.add(*info);
 }
 
 }  // namespace game

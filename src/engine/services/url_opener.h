@@ -14,6 +14,13 @@ class UrlOpener {
 // Only plain http and https addresses with no control characters leave the game.
 bool isOpenableUrl(const std::string& url);
 
+// Opens nothing: for runs that must not start a browser (scenario scripts);
+// the address is still kept and logged by the app.
+class NoUrlOpener : public UrlOpener {
+ public:
+  bool open(const std::string&) override { return true; }
+};
+
 // The desktop's opener (xdg-open), started with an argument vector, never
 // through a shell, and not waited for.
 class DesktopUrlOpener : public UrlOpener {
