@@ -1,5 +1,6 @@
 // The command line, then the game.
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -17,6 +18,11 @@
 #include "frontend/main_menu.h"
 
 namespace {
+
+// Set by Ctrl-C or a termination request: the headless loop ends cleanly, so
+// the progress file is closed properly rather than cut off.
+volatile std::sig_atomic_t g_stop = 0;
+void requestStop(int) { g_stop = 1; }
 
 int fail(const std::string& message) {
   std::fprintf(stderr, "switchback: %s\n", message.c_str());
@@ -76,7 +82,9 @@ int app::runMain(int argc, char** argv) {
   using Clock = std::chrono::steady_clock;
   const auto frameTime = std::chrono::nanoseconds(1'000'000'000LL / options.fps);
   auto due = Clock::now();
-  while (!rt.app().quitRequested()) {
+  std::signal(SIGINT, requestStop);
+  std::signal(SIGTERM, requestStop);
+  while (!rt.app().quitRequested() && !g_stop) {
     rt.frame();
     due += frameTime;
     if (Clock::now() > due + 10 * frameTime) due = Clock::now();  // fell behind: do not rush
