@@ -27,6 +27,7 @@ std::string helpText() {
          "  --store PATH       keep progress in PATH (scenarios: an empty store in memory)\n"
          "  --fps N            frames per second of the fixed headless clock (default 60)\n"
          "  --level N          start straight in level N (1 to 10)\n"
+         "  --log FILE         append the engine log to FILE instead of stderr\n"
          "  --check FILE...    validate scene files and exit (non-zero on any error)\n"
          "  --help             show this help and exit\n"
          "  --version          show the version and exit\n";
@@ -73,6 +74,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
         return false;
       }
       out.level = level;
+    } else if (a == "--log") {
+      const std::string* v = value("a file path");
+      if (!v) return false;
+      out.log = *v;
     } else if (a == "--check") {
       out.check.assign(args.begin() + static_cast<long>(i) + 1, args.end());
       if (out.check.empty()) {

@@ -15,6 +15,7 @@ struct Options {
   std::optional<std::string> store;
   int fps = 60;
   std::optional<int> level;
+  std::optional<std::string> log;  // the engine log's file (default: stderr)
   std::vector<std::string> check;  // --check FILE...
 };
 

@@ -22,7 +22,9 @@ namespace {
 // Set by Ctrl-C or a termination request: the headless loop ends cleanly, so
 // the progress file is closed properly rather than cut off.
 volatile std::sig_atomic_t g_stop = 0;
-void requestStop(int) { g_stop = 1; }
+void requestStop(int) {
+  g_stop = 1;
+}
 
 int fail(const std::string& message) {
   std::fprintf(stderr, "switchback: %s\n", message.c_str());
@@ -50,6 +52,8 @@ int app::runMain(int argc, char** argv) {
     std::printf("switchback %s\n", SWITCHBACK_VERSION);
     return 0;
   }
+  if (options.log && !engine::Log::get().toFile(*options.log))
+    return fail("cannot write the log to " + *options.log);
   app::registerAllClasses();
   if (!options.check.empty()) return app::checkSceneFiles(options.check, std::cout);
 

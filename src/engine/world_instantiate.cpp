@@ -47,9 +47,8 @@ GameObject& World::instantiate(const GameObject& prototype, GameObject* parent) 
     for (const auto& c : from.components()) {
       if (!c->classInfo().create) continue;
       Component& copy = to.addComponent(c->classInfo().create());
-      map[{Handle::Kind::Component, c->handleIndex()}] = {Handle::Kind::Component,
-                                                           copy.handleIndex(),
-                                                           copy.handleGeneration()};
+      map[{Handle::Kind::Component, c->handleIndex()}] = {
+          Handle::Kind::Component, copy.handleIndex(), copy.handleGeneration()};
       copies.emplace_back(c.get(), &copy);
     }
     for (std::uint32_t child : from.children_) self(self, objectAt(child), &to);
