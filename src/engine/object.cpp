@@ -16,10 +16,6 @@ GameObject& GameObject::child(int index) const {
   return world_->objectAt(children_[static_cast<std::size_t>(index)]);
 }
 
-Ref<GameObject> GameObject::childRef(int index) const {
-  return child(index).self();
-}
-
 void GameObject::setParent(Ref<GameObject> parent) {
   Vec3 p = position();
   Quat r = rotation();

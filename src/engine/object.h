@@ -38,7 +38,6 @@ class GameObject {
   int childCount() const { return static_cast<int>(children_.size()); }
   // Throws MissingReference when there is no child with that index.
   GameObject& child(int index) const;
-  Ref<GameObject> childRef(int index) const;
   // Re-parents, keeping the world pose.
   void setParent(Ref<GameObject> parent);
 

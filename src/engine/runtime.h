@@ -49,7 +49,6 @@ class Runtime {
   Ads& ads() { return ads_; }
   Input& input() { return input_; }
   Store& store() { return *store_; }
-  void setStore(std::unique_ptr<Store> store) { store_ = std::move(store); }
 
   void setPhysics(std::unique_ptr<PhysicsBackend> p) { physics_ = std::move(p); }
   void setRenderer(std::unique_ptr<RenderBackend> r) { renderer_ = std::move(r); }
