@@ -50,6 +50,11 @@ class GameObject {
   Quat rotation() const;
   void setRotation(Quat q);
   Vec3 eulerAngles() const { return rotation().toEulerDegrees(); }
+  // Takes the world position, then the rotation, of a marker object.
+  void placeAt(const GameObject& marker) {
+    setPosition(marker.position());
+    setRotation(marker.rotation());
+  }
 
   // Empty when the object has no such component.
   template <class T>

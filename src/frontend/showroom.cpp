@@ -120,8 +120,7 @@ void Zeph_CarSelectionExample::SelectVehicle() {
 void Zeph_CarSelectionExample::DeSelectVehicle() {
   vehicle::deregisterPlayerVehicle();
   GameObject& v = shown();
-  v.setPosition(spawnPosition->position());
-  v.setRotation(spawnPosition->rotation());
+  v.placeAt(*spawnPosition);
   vehicle::Vehicle& car = v.component<vehicle::Vehicle>();
   car.engineRunning = false;
   car.controllable = false;

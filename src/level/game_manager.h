@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "engine/behaviour.h"
 #include "engine/components/audio_source.h"
+#include "engine/components/camera.h"
 #include "engine/components/image.h"
 #include "engine/components/light.h"
 #include "engine/components/material.h"
@@ -82,6 +84,9 @@ class GameManager : public engine::Behaviour {
   void start() override;
   void update() override;
 
+  // The camera component of GameZephCamera, which other views take over from.
+  engine::Camera& drivingCamera();
+
   void LevelFailed();
   void LevelComplete();
   void Restart();
@@ -114,7 +119,7 @@ class GameManager : public engine::Behaviour {
   void levelSteps(int level);
   void busHandOver();
   void nightLook();
-  void enableDrivingCamera();
+
   engine::Routine Cutsceneview2();
   engine::Routine Checkpost();
   engine::Routine FailState();
@@ -129,7 +134,8 @@ class GameManager : public engine::Behaviour {
   engine::Routine CameraClose();
   engine::Routine DipperLight();
   engine::Routine SkylightLoop();
-  // What every pop-up closer ends with: time going, the bus's lights on.
+  void hidePopUps(std::initializer_list<Ref<GameObject>> panels);
+  // What every pop-up closer ends with: the bus's lights on.
   void closed();
 
   // Set once the player has asked to leave the level (menu, restart, next):

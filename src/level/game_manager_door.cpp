@@ -74,7 +74,7 @@ void GameManager::DoorClose() {
 engine::Routine GameManager::CameraClose() {
   co_await engine::wait(2.5);
   CollisionControls::Instance->Doorcam->setActive(false);
-  enableDrivingCamera();
+  drivingCamera().enabled = true;
 }
 
 }  // namespace game

@@ -21,7 +21,7 @@ void GameManager::LevelFailed() {
   fail = true;
   BgMusic->stop();
   Bus1->setActive(false);
-  enableDrivingCamera();
+  drivingCamera().enabled = true;
   FailureSound->play();
   adsLoadingPanel->setActive(true);
   startRoutine("FailState", FailState());
@@ -41,7 +41,7 @@ engine::Routine GameManager::FailState() {
 void GameManager::LevelComplete() {
   CompleteionSound->play();
   Bus1->setActive(false);
-  enableDrivingCamera();
+  drivingCamera().enabled = true;
   BgMusic->stop();
   adsLoadingPanel->setActive(true);
   startRoutine("CompleteState", CompleteState());
@@ -92,7 +92,7 @@ engine::Routine GameManager::MenuState() {
 }
 
 void GameManager::Pause() {
-  enableDrivingCamera();
+  drivingCamera().enabled = true;
   BgMusic->stop();
   adsLoadingPanel->setActive(true);
   startRoutine("PauseState", PauseState());

@@ -8,34 +8,33 @@
 
 namespace game {
 
+// Every pop-up closer starts so: normal speed, then its panels hidden in order.
+void GameManager::hidePopUps(std::initializer_list<Ref<GameObject>> panels) {
+  engine::gameClock().setTimeScale(1);
+  for (const Ref<GameObject>& panel : panels) panel->setActive(false);
+}
+
 void GameManager::closed() {
   vehicle::playerVehicle().child(4).setActive(true);
 }
 
 void GameManager::Gotit() {
-  engine::gameClock().setTimeScale(1);
-  PortParkingPanel->setActive(false);
-  TowardsPort->setActive(false);
+  hidePopUps({PortParkingPanel, TowardsPort});
   closed();
 }
 
 void GameManager::Gotitlevel2() {
-  engine::gameClock().setTimeScale(1);
-  PortToTerminal->setActive(false);
+  hidePopUps({PortToTerminal});
   closed();
 }
 
 void GameManager::Gotitlevel3() {
-  engine::gameClock().setTimeScale(1);
-  PickPassenegrs->setActive(false);
-  PickPassenegrs5th->setActive(false);
-  Panel8th->setActive(false);
+  hidePopUps({PickPassenegrs, PickPassenegrs5th, Panel8th});
   closed();
 }
 
 void GameManager::GotitDropPanel() {
-  engine::gameClock().setTimeScale(1);
-  DropPanel->setActive(false);
+  hidePopUps({DropPanel});
   // From the finish view to the door view, where the drop-off goes on.
   CollisionControls::Instance->FinshCam->setActive(false);
   CollisionControls::Instance->Doorcam->setActive(true);
@@ -43,30 +42,27 @@ void GameManager::GotitDropPanel() {
 }
 
 void GameManager::GotitFuelPump() {
-  engine::gameClock().setTimeScale(1);
-  FuelPumpPanel->setActive(false);
+  hidePopUps({FuelPumpPanel});
   closed();
 }
 
 void GameManager::DoorPopUpBus() {
-  engine::gameClock().setTimeScale(1);
-  DoorPopUp->setActive(false);
+  hidePopUps({DoorPopUp});
   closed();
 }
 
 void GameManager::CheckPostPanelSkip() {
-  engine::gameClock().setTimeScale(1);
-  CheckpostPanel->setActive(false);
+  hidePopUps({CheckpostPanel});
   closed();
 }
 
 void GameManager::Cam2() {
-  GameZephCamera->component<engine::Camera>().enabled = false;
+  drivingCamera().enabled = false;
   CollisionControls::Instance->Cam2->setActive(true);
 }
 
 void GameManager::Cam1st() {
-  enableDrivingCamera();
+  drivingCamera().enabled = true;
   CollisionControls::Instance->Cam2->setActive(false);
 }
 

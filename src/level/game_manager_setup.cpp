@@ -37,16 +37,14 @@ void GameManager::update() {
   Timerbar->setFill(Timerbar->fill() - 0.00002f);
 }
 
-void GameManager::enableDrivingCamera() {
-  GameZephCamera->component<engine::Camera>().enabled = true;
+engine::Camera& GameManager::drivingCamera() {
+  return GameZephCamera->component<engine::Camera>();
 }
 
 void GameManager::busHandOver() {
-  enableDrivingCamera();
+  drivingCamera().enabled = true;
   Bus1->setActive(true);
-  GameObject& marker = *ParkingPlayerPos[MainMenu::levelNo - 1];
-  Bus1->setPosition(marker.position());
-  Bus1->setRotation(marker.rotation());
+  Bus1->placeAt(*ParkingPlayerPos[MainMenu::levelNo - 1]);
   vehicle::dashboard().enabled = true;
   ControlBtn->setActive(true);
 }
@@ -70,9 +68,7 @@ void GameManager::levelSteps(int level) {
       SkipView->setActive(true);
       ChildrenGet::Instance->Terrain1Data();
       Bus1->setActive(true);
-      GameObject& marker = *ParkingPlayerPos[1];
-      Bus1->setPosition(marker.position());
-      Bus1->setRotation(marker.rotation());
+      Bus1->placeAt(*ParkingPlayerPos[1]);
       startRoutine("Cutsceneview2", Cutsceneview2());
       break;
     }
@@ -152,7 +148,7 @@ engine::Routine GameManager::Cutsceneview2() {
   if (skipped) co_return;  // the skip has already handed the bus over
   PortToTerminal->setActive(true);
   CutSceneCamera2->setActive(false);
-  enableDrivingCamera();
+  drivingCamera().enabled = true;
   vehicle::dashboard().enabled = true;
   ControlBtn->setActive(true);
   BgMusic->play();
@@ -162,7 +158,7 @@ engine::Routine GameManager::Cutsceneview2() {
 engine::Routine GameManager::Checkpost() {
   co_await engine::wait(5);
   CheckpostCamera->setActive(false);
-  Instance->GameZephCamera->component<engine::Camera>().enabled = true;
+  Instance->drivingCamera().enabled = true;
 }
 
 }  // namespace game

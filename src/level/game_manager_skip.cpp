@@ -25,10 +25,8 @@ engine::Routine GameManager::ShipmovementSkip1() {
   CutSceneController& cut = *CutSceneController::Instance;
   cut.ShipRamp->setActive(true);
   cut.CutSceneCamera->setActive(false);
-  enableDrivingCamera();
-  engine::GameObject& bus = vehicle::playerVehicle();
-  bus.setPosition(cut.L1->position());
-  bus.setRotation(cut.L1->rotation());
+  drivingCamera().enabled = true;
+  vehicle::playerVehicle().placeAt(*cut.L1);
   vehicle::dashboard().enabled = true;
   ControlBtn->setActive(true);
   // Hiding the animated ship ends its animation: its end event never comes.
@@ -40,7 +38,7 @@ engine::Routine GameManager::Cutsceneview2Skip() {
   BgMusic->play();
   PortToTerminal->setActive(true);
   CutSceneCamera2->setActive(false);
-  enableDrivingCamera();
+  drivingCamera().enabled = true;
   vehicle::dashboard().enabled = true;
   ControlBtn->setActive(true);
   SkipView->setActive(false);

@@ -47,16 +47,10 @@ engine::GameObject& tagged(const char* path) {
   return *found;
 }
 
-void drivingCamera(bool enabled) {
-  manager().GameZephCamera->component<engine::Camera>().enabled = enabled;
-}
-
 // Stops and fuel pumps share one parking pose, so the bus always lines up
 // with the door's passengers and the pump's hose.
 void parkAtMarker() {
-  GameObject& marker = *points().BusPosition;
-  vehicle::playerVehicle().setPosition(marker.position());
-  vehicle::playerVehicle().setRotation(marker.rotation());
+  vehicle::playerVehicle().placeAt(*points().BusPosition);
 }
 
 // The bus waits at a stop for the player to open the door; the door button's
@@ -65,7 +59,7 @@ void parkAtMarker() {
 void stopHold(CollisionControls& bus, const Ref<GameObject>& group, bool lightTheStop = false) {
   bus.Doorcam->setActive(true);
   if (lightTheStop) manager().DirectionalLight->intensity = 0.8f;
-  drivingCamera(false);
+  manager().drivingCamera().enabled = false;
   parkAtMarker();
   manager().DoorPopUp->setActive(true);
   vehicle::playerVehicle().child(14).setActive(false);
@@ -193,7 +187,7 @@ engine::Routine checkpostStop(CollisionControls& bus, engine::Collision cool) {
   freeze(bus);
   engine::gameClock().setTimeScale(1);
   policeMan(1).play("Salute");
-  drivingCamera(false);
+  manager().drivingCamera().enabled = false;
   manager().CheckpostCamera->setActive(true);
   cool.other->component<engine::BoxCollider>().enabled = false;
   vehicle::dashboard().enabled = false;
@@ -240,7 +234,7 @@ engine::Routine CollisionControls::BarrierDelay() {
   manager().CheckpostPanel->setActive(true);
   manager().ThanksSound->play();
   manager().CheckpostCamera->setActive(false);
-  drivingCamera(true);
+  manager().drivingCamera().enabled = true;
   vehicle::dashboard().enabled = true;
   manager().ControlBtn->setActive(true);
   engine::Animator& barrier = tagged("tag:BarrierUP1").component<engine::Animator>();

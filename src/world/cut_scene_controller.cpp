@@ -38,10 +38,8 @@ engine::Routine CutSceneController::Shipmovement() {
   level.BgMusic->play();
   CutSceneCamera->setActive(false);
   level.Bus1->setActive(true);
-  level.GameZephCamera->component<engine::Camera>().enabled = true;
-  engine::GameObject& bus = vehicle::playerVehicle();
-  bus.setPosition(L1->position());
-  bus.setRotation(L1->rotation());
+  level.drivingCamera().enabled = true;
+  vehicle::playerVehicle().placeAt(*L1);
   vehicle::dashboard().enabled = true;
   level.ControlBtn->setActive(true);
 }

@@ -21,21 +21,13 @@ const engine::ClassInfo& FinisLine::staticClass() {
   return info;
 }
 
-namespace {
-engine::Camera& drivingCamera() {
-  return GameManager::Instance->GameZephCamera->component<engine::Camera>();
-}
-}  // namespace
-
 void FinisLine::onTriggerEnter(const engine::Collision& collision) {
   startRoutine("Finish", Finish(collision));
 }
 
 engine::Routine FinisLine::Finish(engine::Collision car) {
   if (car.other->tag() != "Player") co_return;
-  engine::GameObject& bus = vehicle::playerVehicle();
-  bus.setPosition(FinishBusPosition->position());
-  bus.setRotation(FinishBusPosition->rotation());
+  vehicle::playerVehicle().placeAt(*FinishBusPosition);
   engine::world().find("ZephCanvas")->component<vehicle::Dashboard>().enabled = false;
   object().child(0).setActive(false);
   CollisionControls::Instance->object().component<engine::Rigidbody>().constraints =
@@ -45,7 +37,7 @@ engine::Routine FinisLine::Finish(engine::Collision car) {
   engine::gameClock().setTimeScale(0.2f);
   CollisionControls::Instance->FinshCam->setActive(true);
   GameManager::Instance->BgMusic->stop();
-  drivingCamera().enabled = false;
+  GameManager::Instance->drivingCamera().enabled = false;
   co_await engine::nextFrame();
 
   const int n = MainMenu::levelNo;
@@ -59,7 +51,7 @@ engine::Routine FinisLine::Finish(engine::Collision car) {
   }
   if (n < 3 || n > 10) co_return;
   // The drop-off levels: the door sequence takes over from here.
-  drivingCamera().enabled = false;
+  GameManager::Instance->drivingCamera().enabled = false;
   GameManager::Instance->DropPanel->setActive(true);
   GameManager::Instance->DoorOpenBtn->setActive(true);
   CollisionControls& controls = *CollisionControls::Instance;

@@ -54,8 +54,7 @@ void Passenger::update() {
   // The last waypoint ends the walk whenever the path comes near it.
   if (engine::distance(figure.position(), points[points.size() - 1]->position()) <= kArrived) {
     iswalk = false;
-    figure.setPosition(Passenger_Point->position());
-    figure.setRotation(Passenger_Point->rotation());
+    figure.placeAt(*Passenger_Point);
     figure.component<engine::Animator>().setInt("male", 2);
     figure.world().destroy(*this);
   }

@@ -23,9 +23,7 @@ void SpawnPlayer::start() {
 void SpawnPlayer::Spawn() {
   if (ParkingPlayerPos.empty()) return;
   engine::GameObject& vehicle = vehicle::playerVehicle();
-  engine::GameObject& marker = *ParkingPlayerPos[MainMenu::levelNo - 1];
-  vehicle.setPosition(marker.position());
-  vehicle.setRotation(marker.rotation());
+  vehicle.placeAt(*ParkingPlayerPos[MainMenu::levelNo - 1]);
 }
 
 }  // namespace game
