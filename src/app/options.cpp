@@ -23,6 +23,8 @@ std::string helpText() {
          "Drive the bus through ten levels.\n"
          "\n"
          "  --headless         run without a window, on a fixed clock\n"
+         "  --size WxH         the window's size in pixels (default 1280x720)\n"
+         "  --fullscreen       start full screen (F11 switches)\n"
          "  --scenario FILE    play a scenario script and report its checks\n"
          "  --store PATH       keep progress in PATH (scenarios: an empty store in memory)\n"
          "  --fps N            frames per second of the fixed headless clock (default 60)\n"
@@ -50,6 +52,17 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
       out.version = true;
     } else if (a == "--headless") {
       out.headless = true;
+    } else if (a == "--fullscreen") {
+      out.fullscreen = true;
+    } else if (a == "--size") {
+      const std::string* v = value("a size such as 1280x720");
+      if (!v) return false;
+      std::size_t x = v->find('x');
+      if (x == std::string::npos || !parseInt(v->substr(0, x), 64, 16384, out.width) ||
+          !parseInt(v->substr(x + 1), 64, 16384, out.height)) {
+        error = "--size takes WIDTHxHEIGHT in pixels, each 64 to 16384, not '" + *v + "'";
+        return false;
+      }
     } else if (a == "--scenario") {
       const std::string* v = value("a scenario file");
       if (!v) return false;

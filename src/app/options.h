@@ -17,6 +17,9 @@ struct Options {
   std::optional<int> level;
   std::optional<std::string> log;  // the engine log's file (default: stderr)
   std::vector<std::string> check;  // --check FILE...
+  int width = 1280;                // --size WxH: the window's size in pixels
+  int height = 720;
+  bool fullscreen = false;
 };
 
 // False with a one-line message on an unknown option or a bad value.

@@ -31,15 +31,9 @@ int fail(const std::string& message) {
   return 2;
 }
 
-bool haveDisplay() {
-  for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
-    if (const char* v = std::getenv(var); v && *v) return true;
-  return false;
-}
-
 }  // namespace
 
-int app::runMain(int argc, char** argv) {
+int app::runMain(int argc, char** argv, const Platform& platform) {
   app::Options options;
   std::string error;
   if (!app::parseOptions({argv + 1, argv + argc}, options, error))
@@ -57,9 +51,16 @@ int app::runMain(int argc, char** argv) {
   app::registerAllClasses();
   if (!options.check.empty()) return app::checkSceneFiles(options.check, std::cout);
 
+  std::unique_ptr<app::WindowHost> window;
   if (!options.headless) {
-    if (!haveDisplay()) return fail("no display to open a window on; use --headless");
-    return fail("the windowed game is not built yet; use --headless");
+    if (!platform.openWindow) return fail("this build has no window; use --headless");
+    app::WindowRequest request;
+    request.width = options.width;
+    request.height = options.height;
+    request.fullscreen = options.fullscreen;
+    request.scenario = options.scenario.has_value();
+    window = platform.openWindow(request, error);
+    if (!window) return fail(error);
   }
 
   app::GameOptions gameOptions;
@@ -70,6 +71,9 @@ int app::runMain(int argc, char** argv) {
   gameOptions.openLinks = !options.scenario.has_value();
   auto game = app::Game::create(gameOptions, error);
   if (!game) return fail(error);
+  if (gameOptions.openLinks && platform.urlOpener)
+    game->runtime().app().setUrlOpener(platform.urlOpener());
+  if (window) window->attach(game->runtime());
 
   if (options.level) {
     // As the level buttons do: the level number, then the level scene.
@@ -80,14 +84,18 @@ int app::runMain(int argc, char** argv) {
     return scenario::runScenarioFile(*options.scenario, *game, std::cout, std::cerr);
 
   if (!options.level) game->boot();
+  std::signal(SIGINT, requestStop);
+  std::signal(SIGTERM, requestStop);
+  if (window) {
+    window->run(game->runtime(), g_stop);
+    return 0;
+  }
   // Headless play keeps to real time: each frame counts 1/fps s on the game's
   // clock, and the loop sleeps so that it also takes that long on the wall.
   engine::Runtime& rt = game->runtime();
   using Clock = std::chrono::steady_clock;
   const auto frameTime = std::chrono::nanoseconds(1'000'000'000LL / options.fps);
   auto due = Clock::now();
-  std::signal(SIGINT, requestStop);
-  std::signal(SIGTERM, requestStop);
   while (!rt.app().quitRequested() && !g_stop) {
     rt.frame();
     due += frameTime;

@@ -1,8 +1,20 @@
 #pragma once
 
+#include <memory>
+
+#include "app/window_host.h"
+#include "engine/services/url_opener.h"
+
 namespace app {
 
+// What the platform layer lends the core: its window and its link opener.
+// A build without a platform passes nothing and runs headless only.
+struct Platform {
+  WindowFactory openWindow = nullptr;
+  std::unique_ptr<engine::UrlOpener> (*urlOpener)() = nullptr;
+};
+
 // The whole program behind main(): options, then checking, a scenario or the game.
-int runMain(int argc, char** argv);
+int runMain(int argc, char** argv, const Platform& platform = {});
 
 }  // namespace app

@@ -35,6 +35,7 @@ class Component {
   friend class World;
   std::uint32_t index_ = 0;
   std::uint32_t generation_ = 0;
+  std::uint32_t typeSlot_ = 0;   // place in the world's list of its class
   GameObject* owner_ = nullptr;  // not owned: the object owns its components
 };
 

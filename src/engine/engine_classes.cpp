@@ -14,6 +14,8 @@
 #include "engine/components/rigidbody.h"
 #include "engine/components/slider.h"
 #include "engine/components/text.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
@@ -24,7 +26,8 @@ void registerEngineClasses() {
         &Material::staticClass(), &MeshRenderer::staticClass(), &BoxCollider::staticClass(),
         &Rigidbody::staticClass(), &Animator::staticClass(), &AudioSource::staticClass(),
         &ParticleSystem::staticClass(), &Text::staticClass(), &Image::staticClass(),
-        &Button::staticClass(), &Slider::staticClass()})
+        &Button::staticClass(), &Slider::staticClass(), &RectTransform::staticClass(),
+        &Canvas::staticClass()})
     r.add(*info);
 }
 

@@ -30,9 +30,28 @@ void GameObject::setParent(Ref<GameObject> parent) {
   if (placed_) world_->refreshActive(*this, !now || now->activeInHierarchy());
 }
 
+void GameObject::poseChanged() {
+  ++poseVersion_;
+  worldStale_ = true;
+  for (std::uint32_t i : children_)
+    if (GameObject* c = world_->objects_[i].object.get()) c->poseChanged();
+}
+
+void GameObject::refreshWorldPose() const {
+  if (!worldStale_) return;
+  if (GameObject* p = parentPtr()) {
+    worldPosition_ = p->position() + p->rotation().rotate(localPosition_);
+    worldRotation_ = p->rotation() * localRotation_;
+  } else {
+    worldPosition_ = localPosition_;
+    worldRotation_ = localRotation_;
+  }
+  worldStale_ = false;
+}
+
 Vec3 GameObject::position() const {
-  if (GameObject* p = parentPtr()) return p->position() + p->rotation().rotate(localPosition_);
-  return localPosition_;
+  refreshWorldPose();
+  return worldPosition_;
 }
 
 void GameObject::setPosition(Vec3 pos) {
@@ -41,11 +60,12 @@ void GameObject::setPosition(Vec3 pos) {
   } else {
     localPosition_ = pos;
   }
+  poseChanged();
 }
 
 Quat GameObject::rotation() const {
-  if (GameObject* p = parentPtr()) return p->rotation() * localRotation_;
-  return localRotation_;
+  refreshWorldPose();
+  return worldRotation_;
 }
 
 void GameObject::setRotation(Quat q) {
@@ -54,6 +74,7 @@ void GameObject::setRotation(Quat q) {
   } else {
     localRotation_ = q;
   }
+  poseChanged();
 }
 
 Component* GameObject::findComponent(const ClassInfo& type) const {

@@ -42,13 +42,23 @@ class GameObject {
   void setParent(Ref<GameObject> parent);
 
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    poseChanged();
+  }
   Quat localRotation() const { return localRotation_; }
-  void setLocalRotation(Quat q) { localRotation_ = q; }
+  void setLocalRotation(Quat q) {
+    localRotation_ = q;
+    poseChanged();
+  }
+  // World pose, cached and refreshed when this object or one above it moves.
   Vec3 position() const;
   void setPosition(Vec3 p);
   Quat rotation() const;
   void setRotation(Quat q);
+  // Rises whenever the world pose changes (a move of this object or of one
+  // above it), so a backend sees a teleport without comparing poses.
+  std::uint32_t poseVersion() const { return poseVersion_; }
   Vec3 eulerAngles() const { return rotation().toEulerDegrees(); }
   // Takes the world position, then the rotation, of a marker object.
   void placeAt(const GameObject& marker) {
@@ -88,6 +98,9 @@ class GameObject {
   [[noreturn]] void throwNoComponent(const ClassInfo& type) const;
   // Resolved in this object's own world, whichever world references go to.
   GameObject* parentPtr() const;
+  // Marks this subtree's cached world poses stale.
+  void poseChanged();
+  void refreshWorldPose() const;
 
   World* world_;
   std::string name_;
@@ -102,6 +115,10 @@ class GameObject {
   std::vector<std::uint32_t> children_;  // slot indices, in child order
   Vec3 localPosition_;
   Quat localRotation_;
+  std::uint32_t poseVersion_ = 0;
+  mutable bool worldStale_ = true;
+  mutable Vec3 worldPosition_;
+  mutable Quat worldRotation_;
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -9,7 +9,13 @@ Runtime* g_runtime = nullptr;
 }
 
 Runtime::Runtime(std::unique_ptr<Store> store)
-    : scheduler_(clock_), store_(std::move(store)), previous_(g_runtime) {
+    : scheduler_(clock_),
+      store_(std::move(store)),
+      physics_(std::make_unique<NullPhysics>()),
+      renderer_(std::make_unique<NullRenderer>()),
+      audio_(std::make_unique<NullAudio>()),
+      inputBackend_(std::make_unique<NullInput>()),
+      previous_(g_runtime) {
   g_runtime = this;
 }
 
@@ -29,6 +35,22 @@ bool Runtime::exists() {
   return g_runtime != nullptr;
 }
 
+void Runtime::setPhysics(std::unique_ptr<PhysicsBackend> p) {
+  physics_ = p ? std::move(p) : std::make_unique<NullPhysics>();
+}
+
+void Runtime::setRenderer(std::unique_ptr<RenderBackend> r) {
+  renderer_ = r ? std::move(r) : std::make_unique<NullRenderer>();
+}
+
+void Runtime::setAudio(std::unique_ptr<AudioBackend> a) {
+  audio_ = a ? std::move(a) : std::make_unique<NullAudio>();
+}
+
+void Runtime::setInputBackend(std::unique_ptr<InputBackend> i) {
+  inputBackend_ = i ? std::move(i) : std::make_unique<NullInput>();
+}
+
 void Runtime::setFixedFrameRate(int fps) {
   fps_ = fps > 0 ? fps : 60;
   fixedFrames_ = 0;
@@ -43,17 +65,32 @@ void Runtime::frame() {
 }
 
 void Runtime::frame(std::int64_t realTicks) {
+  realTicks_ += realTicks;
+  inputBackend_->poll(input_);
+  if (held() != wasHeld_) {
+    wasHeld_ = held();
+    audio_->setHeld(wasHeld_);
+  }
+  if (held()) {
+    // Nothing moves and no input reaches the game until the focus is back.
+    renderer_->render(world_, FrameInfo{true});
+    input_.endFrame();
+    return;
+  }
+  input_.beginFrame();
   clock_.advance(realTicks);
   world_.runStarts();
+  ui_.process(world_, input_, screenSize_);
   for (int steps = clock_.takeFixedSteps(); steps > 0; --steps) {
     world_.runFixedUpdates();
-    if (physics_) physics_->step(world_, Clock::seconds(Clock::kFixedStepTicks));
+    physics_->step(world_, Clock::seconds(Clock::kFixedStepTicks));
   }
   world_.runUpdates();
   scheduler_.resumeDue();
   world_.runLateUpdates();
-  if (renderer_) renderer_->render(world_);
-  input_.backDown = false;
+  audio_->update(world_);
+  renderer_->render(world_, FrameInfo{false});
+  input_.endFrame();
   world_.flushDestroyed();
   scenes_.applyPending(world_, scheduler_);
 }

@@ -3,31 +3,21 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/backends/audio_backend.h"
+#include "engine/backends/physics_backend.h"
+#include "engine/backends/render_backend.h"
 #include "engine/clock.h"
+#include "engine/input/input.h"
+#include "engine/input/input_backend.h"
 #include "engine/scene_manager.h"
 #include "engine/scheduler.h"
 #include "engine/services/ads.h"
 #include "engine/services/app.h"
-#include "engine/services/input.h"
 #include "engine/store/store.h"
+#include "engine/ui/ui_events.h"
 #include "engine/world.h"
 
 namespace engine {
-
-// Steps the physics world; the desktop build plugs a real one in.
-class PhysicsBackend {
- public:
-  virtual ~PhysicsBackend() = default;
-  // One fixed step; reports trigger and contact changes through the world.
-  virtual void step(World& world, double seconds) = 0;
-};
-
-// Draws a frame; absent when headless.
-class RenderBackend {
- public:
-  virtual ~RenderBackend() = default;
-  virtual void render(const World& world) = 0;
-};
 
 // The running engine: one per process at a time. Owns the world, clock,
 // scheduler, scenes and services, and runs frames in a fixed order.
@@ -50,8 +40,27 @@ class Runtime {
   Input& input() { return input_; }
   Store& store() { return *store_; }
 
-  void setPhysics(std::unique_ptr<PhysicsBackend> p) { physics_ = std::move(p); }
-  void setRenderer(std::unique_ptr<RenderBackend> r) { renderer_ = std::move(r); }
+  // Backends: null ones until the platform plugs real ones in.
+  void setPhysics(std::unique_ptr<PhysicsBackend> p);
+  void setRenderer(std::unique_ptr<RenderBackend> r);
+  void setAudio(std::unique_ptr<AudioBackend> a);
+  void setInputBackend(std::unique_ptr<InputBackend> i);
+  PhysicsBackend& physics() { return *physics_; }
+  RenderBackend& renderer() { return *renderer_; }
+  AudioBackend& audio() { return *audio_; }
+  InputBackend& inputBackend() { return *inputBackend_; }
+
+  // The screen in pixels, as UI layout and pointer presses see it; headless
+  // runs keep the default window size.
+  Vec2 screenSize() const { return screenSize_; }
+  void setScreenSize(Vec2 size) { screenSize_ = size; }
+  UiEvents& ui() { return ui_; }
+
+  // The whole game holds while the window has lost the focus: no game time,
+  // no physics, no sound, only the picture with its note.
+  bool held() const { return !input_.focused(); }
+  // Real time that has passed, held or not: what a script's time limits count.
+  std::int64_t realTicks() const { return realTicks_; }
 
   // Headless frames take a fixed real time: 1/fps s each, without drift.
   void setFixedFrameRate(int fps);
@@ -69,9 +78,15 @@ class Runtime {
   App app_;
   Ads ads_;
   Input input_;
+  UiEvents ui_;
   std::unique_ptr<Store> store_;
   std::unique_ptr<PhysicsBackend> physics_;
   std::unique_ptr<RenderBackend> renderer_;
+  std::unique_ptr<AudioBackend> audio_;
+  std::unique_ptr<InputBackend> inputBackend_;
+  Vec2 screenSize_{1280, 720};
+  bool wasHeld_ = false;
+  std::int64_t realTicks_ = 0;
   int fps_ = 60;
   std::uint64_t fixedFrames_ = 0;
   Runtime* previous_;

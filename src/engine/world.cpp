@@ -11,31 +11,51 @@
 namespace engine {
 
 namespace {
-World* g_current = nullptr;
+// Every world alive in the process. Generations are unique across all of them,
+// so a handle matches a slot in the world that issued it and in no other: no
+// world is "current", and a second one can never take over the first's handles.
+std::vector<World*>& liveWorlds() {
+  static std::vector<World*> worlds;
+  return worlds;
 }
+}  // namespace
 
 GameObject* Handles::object(std::uint32_t index, std::uint32_t generation) {
-  return g_current ? g_current->object(index, generation) : nullptr;
+  for (World* w : liveWorlds())
+    if (GameObject* o = w->object(index, generation)) return o;
+  return nullptr;
 }
 
 Component* Handles::component(std::uint32_t index, std::uint32_t generation) {
-  return g_current ? g_current->component(index, generation) : nullptr;
+  for (World* w : liveWorlds())
+    if (Component* c = w->component(index, generation)) return c;
+  return nullptr;
 }
 
-World::World() : previous_(g_current) {
+World::World() {
   // Slot 0 stands for "none" in every table.
   objects_.emplace_back();
   components_.emplace_back();
-  g_current = this;
+  liveWorlds().push_back(this);
 }
 
 World::~World() {
   clear();
-  if (g_current == this) g_current = previous_;
+  std::erase(liveWorlds(), this);
 }
 
-World* World::current() {
-  return g_current;
+const std::vector<Component*>& World::componentsOf(const ClassInfo& type) const {
+  static const std::vector<Component*> none;
+  auto it = byType_.find(&type);
+  return it == byType_.end() ? none : it->second;
+}
+
+void World::addListener(ComponentListener& l) {
+  listeners_.push_back(&l);
+}
+
+void World::removeListener(ComponentListener& l) {
+  std::erase(listeners_, &l);
 }
 
 std::uint32_t World::nextGeneration() {
@@ -163,6 +183,10 @@ void World::registerComponent(Component& c, GameObject* owner) {
   c.index_ = index;
   c.generation_ = components_[index].generation;
   c.owner_ = owner;
+  std::vector<Component*>& list = byType_[&c.classInfo()];
+  c.typeSlot_ = static_cast<std::uint32_t>(list.size());
+  list.push_back(&c);
+  for (ComponentListener* l : listeners_) l->componentAdded(c);
   // Reference and list fields are named after themselves, so that a missing
   // one is reported by its field name.
   for (const ClassInfo* info = &c.classInfo(); info; info = info->base)
@@ -178,6 +202,11 @@ void World::registerComponent(Component& c, GameObject* owner) {
 }
 
 void World::releaseComponent(Component& c) {
+  for (ComponentListener* l : listeners_) l->componentRemoved(c);
+  std::vector<Component*>& list = byType_[&c.classInfo()];
+  list[c.typeSlot_] = list.back();
+  list[c.typeSlot_]->typeSlot_ = c.typeSlot_;
+  list.pop_back();
   ComponentSlot& s = components_[c.index_];
   s.component = nullptr;
   s.generation = 0;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math.h"
@@ -17,6 +18,16 @@ class Behaviour;
 class Material;
 struct Collision;
 
+// Told when a component joins or leaves the world, so that a backend keeps its
+// own tables without walking the scene every frame.
+class ComponentListener {
+ public:
+  virtual ~ComponentListener() = default;
+  virtual void componentAdded(Component& c) = 0;
+  // Called while the component is still whole, before it goes.
+  virtual void componentRemoved(Component& c) = 0;
+};
+
 // The objects, components and scene assets of the loaded scene, with the slot
 // tables behind checked references and the hooks that activation, destruction
 // and physics events call.
@@ -26,9 +37,6 @@ class World {
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
-
-  // The world that references resolve in.
-  static World* current();
 
   // Builds an object without running any hook; awaken() brings a new subtree
   // into the scene (awake and enable hooks, start queued).
@@ -57,6 +65,16 @@ class World {
     Component* c = findComponentOfType(T::staticClass());
     return c ? refTo(static_cast<T&>(*c)) : Ref<T>();
   }
+  // Every live component of exactly that class, in no particular order.
+  const std::vector<Component*>& componentsOf(const ClassInfo& type) const;
+  template <class T>
+  void forEach(const std::function<void(T&)>& fn) const {
+    for (Component* c : componentsOf(T::staticClass())) fn(static_cast<T&>(*c));
+  }
+  // The listener must be removed before it goes.
+  void addListener(ComponentListener& l);
+  void removeListener(ComponentListener& l);
+
   const std::vector<std::unique_ptr<Material>>& materials() const { return materials_; }
   Material* findMaterial(std::string_view name) const;
 
@@ -127,7 +145,8 @@ class World {
   std::size_t liveObjects_ = 0;
   bool behavioursDirty_ = false;
   bool tearingDown_ = false;
-  World* previous_;
+  std::unordered_map<const ClassInfo*, std::vector<Component*>> byType_;
+  std::vector<ComponentListener*> listeners_;
 };
 
 }  // namespace engine

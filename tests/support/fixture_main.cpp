@@ -10,6 +10,7 @@
 #include "engine/object.h"
 #include "engine/reflection.h"
 #include "engine/runtime.h"
+#include "platform/desktop/desktop.h"
 
 namespace fixture {
 
@@ -98,5 +99,5 @@ const engine::ClassInfo& Gadget::staticClass() {
 
 int main(int argc, char** argv) {
   engine::ClassRegistry::get().add(fixture::Gadget::staticClass());
-  return app::runMain(argc, argv);
+  return app::runMain(argc, argv, platform::desktopPlatform());
 }

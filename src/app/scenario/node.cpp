@@ -25,13 +25,12 @@ Node Node::ofComponent(engine::Component& c) {
 Node Node::fromValue(const engine::Value& v, bool angles) {
   if (v.is<engine::Handle>()) {
     const engine::Handle& h = v.as<engine::Handle>();
-    engine::World* w = engine::World::current();
-    if (!w || h.empty()) return none();
+    if (h.empty()) return none();
     if (h.kind == engine::Handle::Kind::Object) {
-      engine::GameObject* o = w->object(h.index, h.generation);
+      engine::GameObject* o = engine::Handles::object(h.index, h.generation);
       return o ? ofObject(*o) : none();
     }
-    engine::Component* c = w->component(h.index, h.generation);
+    engine::Component* c = engine::Handles::component(h.index, h.generation);
     return c ? ofComponent(*c) : none();
   }
   if (v.isNone()) return none();

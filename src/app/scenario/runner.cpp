@@ -150,7 +150,7 @@ bool Runner::execute(const Command& c) {
       rt.input().backDown = true;
       return true;
     case K::Hold: {
-      engine::Input& in = rt.input();
+      engine::DriveAxes& in = rt.input().held;
       float v = float(c.value.number);
       if (c.word == "throttle")
         in.throttle = v;

@@ -8,6 +8,10 @@ const ClassInfo& Button::staticClass() {
   static const ClassInfo info = ClassBuilder<Button, Component>("Button")
                                     .field("interactable", &Button::interactable)
                                     .field("onClick", &Button::onClick)
+                                    .field("shortcut", &Button::shortcut)
+                                    .field("hoverTint", &Button::hoverTint)
+                                    .field("pressedTint", &Button::pressedTint)
+                                    .field("disabledTint", &Button::disabledTint)
                                     .build();
   return info;
 }

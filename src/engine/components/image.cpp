@@ -10,6 +10,9 @@ const ClassInfo& Image::staticClass() {
       ClassBuilder<Image, Component>("Image")
           .field("color", &Image::color)
           .field("sprite", &Image::sprite)
+          .field("shape", &Image::shape)
+          .field("radius", &Image::radius)
+          .field("fillMethod", &Image::fillMethod)
           .property(
               "fill", {FieldKind::Float}, [](const Image& i) { return Value(i.fill()); },
               [](Image& i, const Value& v) { i.setFill(v.as<float>()); })

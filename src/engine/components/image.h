@@ -13,7 +13,13 @@ class Image : public Component {
   ENGINE_COMPONENT(Image)
  public:
   Color color;
-  std::string sprite;
+  std::string sprite;  // a drawn icon by name (see the renderer's icon list), or none
+  // "rect", "rounded" (corners of radius reference pixels) or "circle".
+  std::string shape = "rect";
+  float radius = 12;
+  // How a fill below 1 shows: "none" (it does not), "horizontal" (from the
+  // left), "vertical" (from the bottom) or "radial" (clockwise from the top).
+  std::string fillMethod = "none";
 
   float fill() const { return fill_; }
   // Always kept within 0..1, as a gauge can show no more than all of itself.

@@ -7,6 +7,9 @@ const ClassInfo& Light::staticClass() {
                                     .field("enabled", &Light::enabled)
                                     .field("intensity", &Light::intensity)
                                     .field("color", &Light::color)
+                                    .field("type", &Light::type)
+                                    .field("range", &Light::range)
+                                    .field("spotAngle", &Light::spotAngle)
                                     .build();
   return info;
 }

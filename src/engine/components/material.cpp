@@ -9,6 +9,7 @@ const ClassInfo& Material::staticClass() {
                       .field("color", &Material::color)
                       .field("texture", &Material::texture)
                       .field("offset", &Material::offset)
+                      .field("tiling", &Material::tiling)
                       .build();
     i.create = nullptr;  // materials are scene assets, not placed on objects
     return i;

@@ -14,8 +14,9 @@ class Material : public Component {
  public:
   std::string name;
   Color color;
-  std::string texture;
-  Vec2 offset;
+  std::string texture;  // a procedural texture by name, or none
+  Vec2 offset;          // scrolls the texture
+  Vec2 tiling{1, 1};    // repeats of the texture across the mesh
 };
 
 }  // namespace engine

@@ -7,6 +7,9 @@ const ClassInfo& Text::staticClass() {
                                     .field("text", &Text::text)
                                     .field("color", &Text::color)
                                     .field("size", &Text::size)
+                                    .field("alignment", &Text::alignment)
+                                    .field("wrap", &Text::wrap)
+                                    .field("bold", &Text::bold)
                                     .build();
   return info;
 }

@@ -14,7 +14,10 @@ class Text : public Component {
  public:
   std::string text;
   Color color{1, 1, 1, 1};
-  float size = 24;
+  float size = 24;                   // in the canvas's reference pixels
+  std::string alignment = "center";  // "left", "center" or "right", in the element's rectangle
+  bool wrap = false;                 // breaks lines at the rectangle's width
+  bool bold = false;
 };
 
 }  // namespace engine

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-App::App() : opener_(std::make_unique<DesktopUrlOpener>()) {}
+// Links go nowhere until the platform gives the app its opener.
+App::App() : opener_(std::make_unique<NoUrlOpener>()) {}
 
 void App::openUrl(const std::string& url) {
   if (!isOpenableUrl(url)) {

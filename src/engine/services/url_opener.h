@@ -21,11 +21,4 @@ class NoUrlOpener : public UrlOpener {
   bool open(const std::string&) override { return true; }
 };
 
-// The desktop's opener (xdg-open), started with an argument vector, never
-// through a shell, and not waited for.
-class DesktopUrlOpener : public UrlOpener {
- public:
-  bool open(const std::string& url) override;
-};
-
 }  // namespace engine

@@ -2,10 +2,9 @@
 
 namespace engine {
 
-// The player's input as the game reads it this frame, built from events by the
-// window layer or set by a scenario script.
-struct Input {
-  bool backDown = false;  // the back key went down this frame
+// The driving inputs from one source (a script, the keyboard, a gamepad, the
+// on-screen controls).
+struct DriveAxes {
   float throttle = 0;
   float brake = 0;
   float steer = 0;        // -1 left .. 1 right

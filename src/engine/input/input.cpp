@@ -1,0 +1,113 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+
+#include "engine/input/input_backend.h"
+
+namespace engine {
+
+namespace {
+
+bool contains(const std::vector<std::string>& keys, std::string_view key) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+float clamp01(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+void Input::apply(const InputEvent& e) {
+  using T = InputEvent::Type;
+  switch (e.type) {
+    case T::KeyDown:
+      if (!contains(keysDown_, e.key)) {
+        keysDown_.push_back(e.key);
+        keysPressed_.push_back(e.key);
+      }
+      break;
+    case T::KeyUp:
+      std::erase(keysDown_, e.key);
+      break;
+    case T::PointerDown: {
+      Pointer& p = pointer(e.pointer);
+      p.position = {e.x, e.y};
+      if (!p.down) p.pressed = true;
+      p.down = true;
+      break;
+    }
+    case T::PointerMove:
+      pointer(e.pointer).position = {e.x, e.y};
+      break;
+    case T::PointerUp: {
+      Pointer& p = pointer(e.pointer);
+      if (p.down) p.released = true;
+      p.down = false;
+      break;
+    }
+    case T::FocusLost:
+      focused_ = false;
+      break;
+    case T::FocusGained:
+      focused_ = true;
+      break;
+    case T::Axis:
+      if (e.key == "throttle")
+        pad.throttle = clamp01(e.x);
+      else if (e.key == "brake")
+        pad.brake = clamp01(e.x);
+      else if (e.key == "steer")
+        pad.steer = std::clamp(e.x, -1.0f, 1.0f);
+      break;
+  }
+}
+
+void Input::beginFrame() {
+  auto key = [&](std::string_view a, std::string_view b) {
+    return keyDown(a) || keyDown(b) ? 1.0f : 0.0f;
+  };
+  float keyThrottle = key("Up", "W");
+  float keyBrake = std::max(key("Down", "S"), key("Space", "Space"));
+  float keySteer = key("Right", "D") - key("Left", "A");
+  throttle = clamp01(held.throttle + touch.throttle + pad.throttle + keyThrottle);
+  brake = clamp01(held.brake + touch.brake + pad.brake + keyBrake);
+  steer = std::clamp(held.steer + touch.steer + pad.steer + keySteer, -1.0f, 1.0f);
+  accelerator = clamp01(held.accelerator + touch.accelerator + keyThrottle);
+  gear = clamp01(held.gear + touch.gear);
+  if (keyPressed("Escape") || keyPressed("AC Back")) backDown = true;
+}
+
+void Input::endFrame() {
+  backDown = false;
+  keysPressed_.clear();
+  for (Pointer& p : pointers_) p.pressed = p.released = false;
+  // A finger that has gone up is gone; the mouse stays to hover.
+  std::erase_if(pointers_, [](const Pointer& p) { return p.id != 0 && !p.down; });
+}
+
+bool Input::keyDown(std::string_view key) const {
+  return contains(keysDown_, key);
+}
+
+bool Input::keyPressed(std::string_view key) const {
+  return contains(keysPressed_, key);
+}
+
+Pointer& Input::pointer(int id) {
+  for (Pointer& p : pointers_)
+    if (p.id == id) return p;
+  Pointer p;
+  p.id = id;
+  pointers_.push_back(p);
+  return pointers_.back();
+}
+
+void NullInput::poll(Input& input) {
+  while (!queue_.empty()) {
+    input.apply(queue_.front());
+    queue_.pop_front();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/drive_axes.h"
+#include "engine/input/input_event.h"
+#include "engine/math.h"
+
+namespace engine {
+
+// A pointer on the screen: the mouse (id 0) or a finger.
+struct Pointer {
+  int id = 0;
+  Vec2 position;
+  bool down = false;
+  bool pressed = false;   // went down this frame
+  bool released = false;  // went up this frame
+};
+
+// The player's input as the game reads it this frame. Backends feed it
+// events; at the start of a frame the driving values are made from every
+// source at once, so a key, a pad, the on-screen pedal and a script's `hold`
+// all drive the same way.
+class Input {
+ public:
+  // What the game reads.
+  bool backDown = false;  // the back key went down this frame
+  float throttle = 0;
+  float brake = 0;
+  float steer = 0;
+  float accelerator = 0;
+  float gear = 0;
+
+  // Sources other than keys.
+  DriveAxes held;   // a script's `hold`, kept until changed
+  DriveAxes touch;  // the on-screen driving controls, as they are held
+  DriveAxes pad;
+
+  void apply(const InputEvent& e);
+  // Makes this frame's driving values from the keys and the sources above.
+  void beginFrame();
+  // Forgets what happened only this frame (keys and pointers that went down).
+  void endFrame();
+
+  bool keyDown(std::string_view key) const;
+  // The key went down this frame.
+  bool keyPressed(std::string_view key) const;
+  const std::vector<Pointer>& pointers() const { return pointers_; }
+  bool focused() const { return focused_; }
+
+ private:
+  Pointer& pointer(int id);
+
+  std::vector<std::string> keysDown_;
+  std::vector<std::string> keysPressed_;
+  std::vector<Pointer> pointers_;
+  bool focused_ = true;
+};
+
+}  // namespace engine

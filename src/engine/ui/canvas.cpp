@@ -1,0 +1,14 @@
+#include "engine/ui/canvas.h"
+
+namespace engine {
+
+const ClassInfo& Canvas::staticClass() {
+  static const ClassInfo info = ClassBuilder<Canvas, Component>("Canvas")
+                                    .field("referenceResolution", &Canvas::referenceResolution)
+                                    .field("match", &Canvas::match)
+                                    .field("sortOrder", &Canvas::sortOrder)
+                                    .build();
+  return info;
+}
+
+}  // namespace engine

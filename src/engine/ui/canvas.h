@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/reflection.h"
+
+namespace engine {
+
+// The root of a screen's UI: its elements are laid out in a reference
+// resolution that is scaled to the window, between fitting the width
+// (match 0) and the height (match 1).
+class Canvas : public Component {
+  ENGINE_COMPONENT(Canvas)
+ public:
+  Vec2 referenceResolution{1280, 720};
+  float match = 0.5f;
+  int sortOrder = 0;  // higher draws on top
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+class GameObject;
+class World;
+
+// A rectangle on the screen in pixels, from the top left.
+struct Rect {
+  float x = 0, y = 0, w = 0, h = 0;
+  bool contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+  Vec2 center() const { return {x + w * 0.5f, y + h * 0.5f}; }
+};
+
+// One shown UI element with its place on the screen.
+struct UiNode {
+  GameObject* object = nullptr;
+  Rect rect;
+  float scale = 1;      // screen pixels per reference pixel of its canvas
+  bool target = false;  // takes presses (an image, a button, a slider)
+};
+
+// Every shown element of every canvas, in drawing order: canvases by sort
+// order, then parents before children and later siblings over earlier ones.
+// Rebuilt whenever asked; the vectors keep their storage between frames.
+class UiLayout {
+ public:
+  void build(const World& world, Vec2 screen);
+  const std::vector<UiNode>& nodes() const { return nodes_; }
+  Vec2 screen() const { return screen_; }
+  // The element's node, or null when it is not shown on a canvas.
+  const UiNode* find(const GameObject& object) const;
+  // The topmost element that takes presses at that point; null when none does
+  // or the point is off the screen.
+  const UiNode* hit(Vec2 point) const;
+
+ private:
+  void add(GameObject& o, const Rect& parent, float scale);
+
+  std::vector<UiNode> nodes_;
+  std::vector<GameObject*> canvases_;
+  Vec2 screen_;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "platform/desktop/desktop.h"
+
+#include "platform/desktop/desktop_host.h"
+#include "platform/desktop/url_opener.h"
+
+namespace platform {
+
+namespace {
+
+std::unique_ptr<app::WindowHost> openWindow(const app::WindowRequest& request, std::string& error) {
+  Window::Options o;
+  o.width = request.width;
+  o.height = request.height;
+  o.fullscreen = request.fullscreen;
+  o.vsync = !request.scenario;  // a script's frames are drawn as fast as they are made
+  auto window = Window::open(o, error);
+  if (!window) return nullptr;
+  return std::make_unique<DesktopHost>(std::move(window), request);
+}
+
+std::unique_ptr<engine::UrlOpener> urlOpener() {
+  return std::make_unique<DesktopUrlOpener>();
+}
+
+}  // namespace
+
+app::Platform desktopPlatform() {
+  return {openWindow, urlOpener};
+}
+
+}  // namespace platform
