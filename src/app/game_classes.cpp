@@ -10,6 +10,7 @@
 #include "packages/traffic/traffic_wheel.h"
 #include "packages/vehicle/controls.h"
 #include "packages/vehicle/dashboard.h"
+#include "packages/vehicle/touch_control.h"
 #include "packages/vehicle/demo_vehicles.h"
 #include "packages/vehicle/vehicle.h"
 #include "world/active_in_levels.h"
@@ -33,6 +34,7 @@ void registerAllClasses() {
   engine::ClassRegistry& r = engine::ClassRegistry::get();
   r.add(vehicle::Vehicle::staticClass());
   r.add(vehicle::Dashboard::staticClass());
+  r.add(vehicle::TouchControl::staticClass());
   r.add(game::GameManager::staticClass());
   r.add(game::ChildrenGet::staticClass());
   r.add(game::CollisionControls::staticClass());
