@@ -1,0 +1,43 @@
+#include "platform/physics/contact_tracker.h"
+
+#include <algorithm>
+
+#include "engine/world.h"
+
+namespace platform {
+
+void ContactTracker::begin() {
+  now_.clear();
+}
+
+void ContactTracker::touching(engine::Ref<engine::GameObject> a, engine::Ref<engine::GameObject> b,
+                              bool trigger) {
+  if (a.index() > b.index()) std::swap(a, b);
+  now_.push_back({a, b, trigger});
+}
+
+void ContactTracker::end(engine::World& world) {
+  std::sort(now_.begin(), now_.end());
+  now_.erase(std::unique(now_.begin(), now_.end()), now_.end());
+  std::vector<Pair> entered, left;
+  std::set_difference(now_.begin(), now_.end(), before_.begin(), before_.end(),
+                      std::back_inserter(entered));
+  std::set_difference(before_.begin(), before_.end(), now_.begin(), now_.end(),
+                      std::back_inserter(left));
+  before_.swap(now_);
+  // Handlers may switch things off or destroy them: each pair is checked as it comes.
+  auto send = [&](const Pair& p, bool enter) {
+    engine::GameObject* a = p.a.tryGet();
+    engine::GameObject* b = p.b.tryGet();
+    if (!a || !b) return;
+    if (!enter && (!a->activeInHierarchy() || !b->activeInHierarchy())) return;
+    if (p.trigger)
+      world.sendTrigger(*a, *b, enter);
+    else
+      world.sendContact(*a, *b, enter);
+  };
+  for (const Pair& p : left) send(p, false);
+  for (const Pair& p : entered) send(p, true);
+}
+
+}  // namespace platform

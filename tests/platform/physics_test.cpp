@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "../engine/test_engine.h"
+#include "engine/components/box_collider.h"
+#include "engine/components/rigidbody.h"
+#include "engine/reflection.h"
+#include "engine/world.h"
+#include "platform/physics/bullet_physics.h"
+
+namespace enginetest {
+namespace {
+
+// Counts what meets its object, with the other's name.
+class Meter : public engine::Behaviour {
+  ENGINE_COMPONENT(Meter)
+ public:
+  std::vector<std::string> events;
+  void onTriggerEnter(const engine::Collision& c) override { note("enter", c); }
+  void onTriggerExit(const engine::Collision& c) override { note("exit", c); }
+  void onContactEnter(const engine::Collision& c) override { note("touch", c); }
+  void onContactExit(const engine::Collision& c) override { note("untouch", c); }
+
+ private:
+  void note(const char* what, const engine::Collision& c) {
+    events.push_back(std::string(what) + " " + c.other->name());
+  }
+};
+
+const engine::ClassInfo& Meter::staticClass() {
+  static const engine::ClassInfo info =
+      engine::ClassBuilder<Meter, engine::Behaviour>("Meter").build();
+  return info;
+}
+
+// A flat ground, a box body above it and a trigger volume on its way down.
+struct Drop {
+  TestEngine e{50};  // one fixed step a frame
+  engine::GameObject& ground = e.spawn("Ground");
+  engine::GameObject& box = e.spawn("Box");
+  engine::GameObject& volume = e.spawn("Volume");
+  Meter& boxMeter = box.addComponent<Meter>();
+  Meter& volumeMeter = volume.addComponent<Meter>();
+
+  Drop() {
+    auto& g = ground.addComponent<engine::BoxCollider>();
+    g.size = {100, 1, 100};
+    ground.setPosition({0, -0.5f, 0});
+    box.setPosition({0, 5, 0});
+    box.addComponent<engine::BoxCollider>();
+    box.addComponent<engine::Rigidbody>().mass = 10;
+    auto& v = volume.addComponent<engine::BoxCollider>();
+    v.trigger = true;
+    v.size = {4, 1, 4};
+    volume.setPosition({0, 2.5f, 0});
+    e.rt.setPhysics(std::make_unique<platform::BulletPhysics>(e.rt.world()));
+  }
+};
+
+TEST(Physics, ABodyFallsThroughAVolumeAndComesToRestOnTheGround) {
+  Drop d;
+  d.e.frames(150);
+  EXPECT_NEAR(d.box.position().y, 0.5f, 0.02f);
+  EXPECT_NEAR(d.box.component<engine::Rigidbody>().velocity.length(), 0, 0.01f);
+  // Once each, however many steps it spent inside or resting.
+  EXPECT_EQ(d.volumeMeter.events, (std::vector<std::string>{"enter Box", "exit Box"}));
+  EXPECT_EQ(d.boxMeter.events,
+            (std::vector<std::string>{"enter Volume", "exit Volume", "touch Ground"}));
+}
+
+TEST(Physics, ASwitchedOffVolumeIsNeverMet) {
+  for (bool hideObject : {false, true}) {
+    Drop d;
+    if (hideObject)
+      d.volume.setActive(false);
+    else
+      d.volume.component<engine::BoxCollider>().enabled = false;
+    d.e.frames(150);
+    EXPECT_TRUE(d.volumeMeter.events.empty()) << (hideObject ? "hidden" : "collider off");
+    EXPECT_EQ(d.boxMeter.events, (std::vector<std::string>{"touch Ground"}));
+  }
+}
+
+TEST(Physics, FrozenBodiesStayAndATeleportLandsAtRest) {
+  Drop d;
+  d.e.frames(10);
+  auto& rb = d.box.component<engine::Rigidbody>();
+  rb.constraints = engine::Rigidbody::kFreezeAll;
+  engine::Vec3 held = d.box.position();
+  d.e.frames(50);
+  EXPECT_EQ(d.box.position(), held);
+
+  // The game places it elsewhere, as at a stop's marker, and releases it.
+  d.box.setPosition({20, 0.5f, 20});
+  rb.constraints = engine::Rigidbody::kFreezeNone;
+  d.e.frames(1);
+  EXPECT_NEAR(d.box.position().x, 20, 1e-3);
+  EXPECT_LT(rb.velocity.length(), 0.5f) << "a teleport keeps no speed from before";
+}
+
+TEST(Physics, TheSameSceneMovesTheSameTwice) {
+  auto run = [] {
+    Drop d;
+    d.box.setRotation(engine::Quat::fromEulerDegrees({20, 30, 10}));
+    d.e.frames(80);
+    return std::pair(d.box.position(), d.box.rotation());
+  };
+  auto first = run();
+  auto second = run();
+  EXPECT_EQ(first.first, second.first);
+  EXPECT_EQ(first.second, second.second);
+}
+
+}  // namespace
+}  // namespace enginetest
