@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Remakes the README's screenshots (docs/screenshots/*.png) by playing
+# docs/screenshots/screenshots.scenario in an offscreen window.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh release
+cd docs/screenshots
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+  ../../build/release/switchback --size 1280x720 --scenario screenshots.scenario
