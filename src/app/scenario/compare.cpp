@@ -29,6 +29,8 @@ const char* opText(Check::Op op) {
       return ">=";
     case Check::Op::Near:
       return "~";
+    case Check::Op::Far:
+      return "!~";
     case Check::Op::Contains:
       return "contains";
   }
@@ -145,7 +147,7 @@ bool equal(const Node& a, const Node& b, const Operand& written) {
 
 std::string describe(const Check& c) {
   std::string s = c.path.text + " " + opText(c.op) + " " + c.expected.written;
-  if (c.op == Check::Op::Near) {
+  if (c.op == Check::Op::Near || c.op == Check::Op::Far) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", c.tolerance);
     s += std::string(" ") + buf;
@@ -202,16 +204,19 @@ Verdict evaluate(const Check& c, const Walker& walker) {
                                        : x >= y;
       break;
     }
-    case Check::Op::Near: {
+    case Check::Op::Near:
+    case Check::Op::Far: {
       auto ca = componentsOf(a), cb = componentsOf(expected);
       if (c.expected.kind == Operand::Kind::Number) cb = {c.expected.number};
       if (c.expected.kind == Operand::Kind::Vector) cb = c.expected.vector;
       if (ca.empty() || ca.size() != cb.size()) break;
-      v.pass = true;
+      // Vectors are near when every part is; far when any part is not.
+      bool near = true;
       for (std::size_t i = 0; i < ca.size(); ++i) {
         double gap = a.angles ? angleGap(ca[i], cb[i]) : std::fabs(ca[i] - cb[i]);
-        if (!(gap <= c.tolerance + 1e-9)) v.pass = false;
+        if (!(gap <= c.tolerance + 1e-9)) near = false;
       }
+      v.pass = c.op == Check::Op::Near ? near : !near;
       break;
     }
     case Check::Op::Contains: {

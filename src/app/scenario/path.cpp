@@ -41,6 +41,9 @@ std::string Path::prefix(int i) const {
     case Root::Tag:
       out = "tag:" + rootName;
       break;
+    case Root::Kept:
+      out = "$" + rootName;
+      break;
     default:
       out = rootName;
       break;
@@ -75,19 +78,28 @@ bool parsePath(const std::string& text, Path& out, std::string& error) {
       error = "'tag:' must be followed by a tag";
       return false;
     }
+  } else if (text.rfind("$", 0) == 0) {
+    out.root = Path::Root::Kept;
+    i = 1;
+    while (i < n && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_'))
+      out.rootName += text[i++];
+    if (out.rootName.empty()) {
+      error = "'$' must be followed by the name of a kept value";
+      return false;
+    }
   } else {
     while (i < n && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_'))
       out.rootName += text[i++];
     if (out.rootName.empty() || std::isdigit(static_cast<unsigned char>(out.rootName[0]))) {
       error =
-          "a path starts with a class name, #Name, tag:Tag or one of vehicle, time, store, "
-          "scene, app, ads, log";
+          "a path starts with a class name, #Name, tag:Tag, $NAME or one of vehicle, view, "
+          "time, store, scene, app, ads, log";
       return false;
     }
     static const std::pair<const char*, Path::Root> roots[] = {
-        {"vehicle", Path::Root::Vehicle}, {"time", Path::Root::Time}, {"store", Path::Root::Store},
-        {"scene", Path::Root::Scene},     {"app", Path::Root::App},   {"ads", Path::Root::Ads},
-        {"log", Path::Root::Log}};
+        {"vehicle", Path::Root::Vehicle}, {"view", Path::Root::View},   {"time", Path::Root::Time},
+        {"store", Path::Root::Store},     {"scene", Path::Root::Scene}, {"app", Path::Root::App},
+        {"ads", Path::Root::Ads},         {"log", Path::Root::Log}};
     out.root = Path::Root::Class;
     for (const auto& [word, root] : roots)
       if (out.rootName == word) out.root = root;

@@ -7,7 +7,7 @@ namespace scenario {
 
 // A parsed path: a root, then steps into fields, list elements and children.
 struct Path {
-  enum class Root { Class, Object, Tag, Vehicle, Time, Store, Scene, App, Ads, Log };
+  enum class Root { Class, Object, Tag, Vehicle, View, Time, Store, Scene, App, Ads, Log, Kept };
   struct Step {
     enum class Kind { Field, Element, ChildIndex, ChildName };
     Kind kind;
@@ -16,7 +16,7 @@ struct Path {
   };
 
   Root root = Root::Class;
-  std::string rootName;  // class, object or tag name
+  std::string rootName;  // class, object, tag or kept value's name
   std::vector<Step> steps;
   std::string text;  // as written, for messages
 

@@ -6,8 +6,10 @@
 
 #include "app/game.h"
 #include "app/scenario/compare.h"
+#include "app/scenario/screen_press.h"
 #include "app/scenario/walker.h"
 #include "engine/behaviour.h"
+#include "engine/components/box_collider.h"
 #include "engine/components/button.h"
 #include "engine/components/slider.h"
 #include "engine/guard.h"
@@ -35,6 +37,24 @@ engine::Value callArgument(const Operand& v, engine::ArgKind kind) {
   return engine::Value();
 }
 
+engine::InputEvent inputEvent(engine::InputEvent::Type type, engine::Vec2 at = {},
+                              std::string key = {}) {
+  engine::InputEvent e;
+  e.type = type;
+  e.key = std::move(key);
+  e.pointer = 0;  // the mouse
+  e.x = at.x;
+  e.y = at.y;
+  return e;
+}
+
+// A volume is met only while it is switched on: shown, and its collider enabled.
+bool switchedOn(const engine::GameObject& volume) {
+  if (!volume.activeInHierarchy()) return false;
+  const engine::BoxCollider* box = volume.getComponent<engine::BoxCollider>().tryGet();
+  return !box || box->enabled;
+}
+
 }  // namespace
 
 int Runner::run() {
@@ -44,14 +64,76 @@ int Runner::run() {
   return failed_ == 0 ? 0 : 1;
 }
 
-void Runner::frames(long n) {
-  for (long i = 0; i < n; ++i) game_.runtime().frame();
+bool Runner::frame() {
+  game_.runtime().frame();
+  return applyRules();
 }
 
-void Runner::realSeconds(double seconds) {
-  engine::Clock& clock = game_.runtime().clock();
-  std::int64_t until = clock.unscaledTicks() + engine::Clock::ticks(seconds);
-  while (clock.unscaledTicks() < until) game_.runtime().frame();
+bool Runner::frames(long n) {
+  for (long i = 0; i < n; ++i)
+    if (!frame()) return false;
+  return true;
+}
+
+// Real time, not the game's: while the game is held no game time passes.
+bool Runner::realSeconds(double seconds) {
+  engine::Runtime& rt = game_.runtime();
+  std::int64_t until = rt.realTicks() + engine::Clock::ticks(seconds);
+  while (rt.realTicks() < until)
+    if (!frame()) return false;
+  return true;
+}
+
+// Frames that a rule's own line runs (a click in a window) do not run the
+// rules again: the next rules to look see what those frames did at once.
+bool Runner::applyRules() {
+  if (inRule_) return true;
+  Walker walker(game_.runtime(), &kept_);
+  for (std::size_t i = 0; i < rules_.size(); ++i) {
+    bool holds = evaluate(rules_[i].command->check, walker).pass;
+    bool became = holds && !rules_[i].held;
+    rules_[i].held = holds;
+    if (!became) continue;
+    inRule_ = true;
+    bool ok = execute(*rules_[i].command->action);
+    inRule_ = false;
+    if (!ok) return false;
+  }
+  return true;
+}
+
+bool Runner::literal(const Command& c, const Operand& written, Operand& out) {
+  out = written;
+  if (written.kind != Operand::Kind::Path) return true;
+  Walk w = Walker(game_.runtime(), &kept_).walk(written.path);
+  if (!w.ok()) return fail(c, "a value at " + written.written, "nothing: " + w.failure());
+  const Node& n = *w.node;
+  const engine::Value& v = n.value;
+  if (n.kind == Node::Kind::None) {
+    out.kind = Operand::Kind::None;
+  } else if (n.kind != Node::Kind::Value) {
+    return fail(c, "a value at " + written.written, n.text());
+  } else if (v.is<float>() || v.is<std::int32_t>()) {
+    out.kind = Operand::Kind::Number;
+    out.number = v.is<float>() ? v.as<float>() : v.as<std::int32_t>();
+  } else if (v.is<bool>()) {
+    out.kind = Operand::Kind::Bool;
+    out.boolean = v.as<bool>();
+  } else if (v.is<std::string>()) {
+    out.kind = Operand::Kind::String;
+    out.text = v.as<std::string>();
+  } else {
+    return fail(c, "a number, boolean or string at " + written.written, n.text());
+  }
+  return true;
+}
+
+bool Runner::number(const Command& c, const Operand& written, double& out) {
+  Operand v;
+  if (!literal(c, written, v)) return false;
+  if (v.kind != Operand::Kind::Number) return fail(c, "a number at " + written.written, v.written);
+  out = v.number;
+  return true;
 }
 
 bool Runner::fail(const Command& c, const std::string& expected, const std::string& got) {
@@ -71,7 +153,7 @@ bool Runner::check(const Command& c, const Check& chk, bool pass, const std::str
 
 bool Runner::execute(const Command& c) {
   engine::Runtime& rt = game_.runtime();
-  Walker walker(rt);
+  Walker walker(rt, &kept_);
   using K = Command::Kind;
   switch (c.kind) {
     case K::Boot:
@@ -84,21 +166,18 @@ bool Runner::execute(const Command& c) {
       return ok || fail(c, "a scene " + c.word, "no such scene in the build");
     }
     case K::Frames:
-      frames(c.count);
-      return true;
+      return frames(c.count);
     case K::Wait:
-      realSeconds(c.seconds);
-      return true;
+      return realSeconds(c.seconds);
     case K::Expect: {
       Verdict v = evaluate(c.check, walker);
       return check(c, c.check, v.pass, v.got);
     }
     case K::Until: {
-      engine::Clock& clock = rt.clock();
-      std::int64_t deadline = clock.unscaledTicks() + engine::Clock::ticks(c.seconds);
+      std::int64_t deadline = rt.realTicks() + engine::Clock::ticks(c.seconds);
       Verdict v = evaluate(c.check, walker);
-      while (!v.pass && clock.unscaledTicks() < deadline) {
-        rt.frame();
+      while (!v.pass && rt.realTicks() < deadline) {
+        if (!frame()) return false;
         v = evaluate(c.check, walker);
       }
       std::ostringstream got;
@@ -124,18 +203,8 @@ bool Runner::execute(const Command& c) {
       else
         rt.store().setFloat(c.key, static_cast<float>(c.value.number));
       return true;
-    case K::Click: {
-      Walk w = walker.walk(c.path);
-      const std::string want = "a shown, interactable button at " + c.path.text;
-      if (!w.ok()) return fail(c, want, "nothing: " + w.failure());
-      engine::GameObject* o = w.node->asObject();
-      engine::Button* b = o ? o->getComponent<engine::Button>().tryGet() : nullptr;
-      if (!b) return fail(c, want, w.node->text() + ", which has no button");
-      if (!o->activeInHierarchy()) return fail(c, want, "a button that is not shown");
-      if (!b->interactable) return fail(c, want, "a button that is not interactable");
-      b->press();
-      return true;
-    }
+    case K::Click:
+      return click(c);
     case K::Slide: {
       Walk w = walker.walk(c.path);
       const std::string want = "a shown, interactable slider at " + c.path.text;
@@ -143,7 +212,9 @@ bool Runner::execute(const Command& c) {
       engine::GameObject* o = w.node->asObject();
       engine::Slider* s = o ? o->getComponent<engine::Slider>().tryGet() : nullptr;
       if (!s) return fail(c, want, w.node->text() + ", which has no slider");
-      if (!s->slide(float(c.value.number))) return fail(c, want, "a slider a player cannot move");
+      double value;
+      if (!number(c, c.value, value)) return false;
+      if (!s->slide(float(value))) return fail(c, want, "a slider a player cannot move");
       return true;
     }
     case K::Key:
@@ -151,7 +222,13 @@ bool Runner::execute(const Command& c) {
       return true;
     case K::Hold: {
       engine::DriveAxes& in = rt.input().held;
-      float v = float(c.value.number);
+      double value;
+      if (!number(c, c.value, value)) return false;
+      double lo = c.word == "steer" ? -1 : 0;
+      if (value < lo || value > 1)
+        return fail(c, c.word + " from " + (lo < 0 ? "-1" : "0") + " to 1",
+                    c.value.written + " = " + Node::ofValue(float(value)).text());
+      float v = float(value);
       if (c.word == "throttle")
         in.throttle = v;
       else if (c.word == "brake")
@@ -185,6 +262,7 @@ bool Runner::execute(const Command& c) {
         if (!body) return fail(c, bodyText, "no player vehicle in the scene");
       }
       engine::GameObject& volume = *w.node->asObject();
+      if (!switchedOn(volume)) return true;  // driving through it, nothing would happen either
       if (c.kind == K::Enter || c.kind == K::Exit)
         rt.world().sendTrigger(volume, *body, c.kind == K::Enter);
       else
@@ -217,20 +295,94 @@ bool Runner::execute(const Command& c) {
       if (!m) return fail(c, c.key + "." + c.word, c.key + " has no operation " + c.word);
       engine::Component* live = walker.liveInstance(*cls);
       if (!live) return fail(c, "a live " + c.key, "none in the scene");
-      engine::Value arg = c.hasValue ? callArgument(c.value, m->arg) : engine::Value();
+      Operand value;
+      if (c.hasValue && !literal(c, c.value, value)) return false;
+      engine::Value arg = c.hasValue ? callArgument(value, m->arg) : engine::Value();
       engine::guarded(cls->name, m->name, [&] { m->invoke(*live, arg); });
       return true;
     }
-    case K::Screenshot:
-      engine::Log::get().info("screenshot " + c.word + ": skipped, there is no window");
-      return true;
+    case K::Screenshot: {
+      if (!rt.renderer().windowed()) {
+        engine::Log::get().info("screenshot " + c.word + ": skipped, there is no window");
+        return true;
+      }
+      std::string error;
+      return rt.renderer().screenshot(c.word, error) ||
+             fail(c, "a screenshot written to " + c.word, error);
+    }
     case K::Print: {
       Walk w = walker.walk(c.path);
       out_ << c.path.text << " = " << (w.ok() ? w.node->text() : "nothing: " + w.failure()) << "\n";
       return true;
     }
+    case K::Keep: {
+      Walk w = walker.walk(c.path);
+      if (!w.ok()) return fail(c, "a value at " + c.path.text, "nothing: " + w.failure());
+      if (w.node->kind == Node::Kind::Special)
+        return fail(c, "a value at " + c.path.text, "a root, which has no value");
+      kept_.keep(c.key, *w.node);
+      return true;
+    }
+    case K::When:
+      rules_.push_back({&c, evaluate(c.check, walker).pass});
+      return true;
+    case K::Press:
+    case K::Release:
+      rt.inputBackend().inject(inputEvent(
+          c.kind == K::Press ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp,
+          {}, c.word));
+      return true;
+    case K::PointerDown:
+    case K::PointerMove:
+      pointer_ = {float(c.x), float(c.y)};
+      rt.inputBackend().inject(inputEvent(c.kind == K::PointerDown
+                                              ? engine::InputEvent::Type::PointerDown
+                                              : engine::InputEvent::Type::PointerMove,
+                                          pointer_));
+      return true;
+    case K::PointerUp:
+      rt.inputBackend().inject(inputEvent(engine::InputEvent::Type::PointerUp, pointer_));
+      return true;
+    case K::FocusOut:
+    case K::FocusIn:
+      rt.inputBackend().inject(inputEvent(c.kind == K::FocusOut
+                                              ? engine::InputEvent::Type::FocusLost
+                                              : engine::InputEvent::Type::FocusGained));
+      return true;
   }
   return true;
+}
+
+bool Runner::click(const Command& c) {
+  Walker walker(game_.runtime(), &kept_);
+  Walk w = walker.walk(c.path);
+  const std::string want = "a shown, interactable button at " + c.path.text;
+  if (!w.ok()) return fail(c, want, "nothing: " + w.failure());
+  engine::GameObject* o = w.node->asObject();
+  engine::Button* b = o ? o->getComponent<engine::Button>().tryGet() : nullptr;
+  if (!b) return fail(c, want, w.node->text() + ", which has no button");
+  if (!o->activeInHierarchy()) return fail(c, want, "a button that is not shown");
+  if (!b->interactable) return fail(c, want, "a button that is not interactable");
+  if (game_.runtime().renderer().windowed()) return clickOnScreen(c, *o, want);
+  b->press();
+  return true;
+}
+
+// In a window a click takes two frames where a headless one takes none: the
+// pointer goes down in the first and up in the second, and the button acts
+// in the second, before the behaviours update. So the game is left where a
+// headless `click` then `frames 1` leaves it, with one frame more before.
+bool Runner::clickOnScreen(const Command& c, const engine::GameObject& button,
+                           const std::string& want) {
+  engine::Runtime& rt = game_.runtime();
+  engine::Vec2 at;
+  std::string why;
+  if (!pressPoint(rt, button, at, why)) return fail(c, want, why);
+  pointer_ = at;
+  rt.inputBackend().inject(inputEvent(engine::InputEvent::Type::PointerDown, at));
+  if (!frame()) return false;
+  rt.inputBackend().inject(inputEvent(engine::InputEvent::Type::PointerUp, at));
+  return frame();
 }
 
 int runScenarioFile(const std::string& file, app::Game& game, std::ostream& out,

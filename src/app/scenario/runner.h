@@ -2,11 +2,18 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "app/scenario/kept.h"
 #include "app/scenario/script.h"
+#include "engine/math.h"
 
 namespace app {
 class Game;
+}
+
+namespace engine {
+class GameObject;
 }
 
 namespace scenario {
@@ -27,14 +34,33 @@ class Runner {
   bool execute(const Command& c);
   bool check(const Command& c, const Check& check, bool pass, const std::string& got);
   bool fail(const Command& c, const std::string& expected, const std::string& got);
-  void frames(long n);
-  void realSeconds(double seconds);
+  // Every frame the script runs goes through here, so the standing rules see
+  // each one; false when a rule's line failed and the script must end.
+  bool frame();
+  bool frames(long n);
+  bool realSeconds(double seconds);
+  bool applyRules();
+  bool click(const Command& c);
+  bool clickOnScreen(const Command& c, const engine::GameObject& button, const std::string& want);
+  // A script value with `$NAME` read: false (a failed action) when it cannot be.
+  bool literal(const Command& c, const Operand& written, Operand& out);
+  bool number(const Command& c, const Operand& written, double& out);
+
+  // A `when` rule with whether its check held after the frame before.
+  struct Rule {
+    const Command* command;
+    bool held;
+  };
 
   app::Game& game_;
   const Script& script_;
   std::ostream& out_;
   int passed_ = 0;
   int failed_ = 0;
+  std::vector<Rule> rules_;
+  bool inRule_ = false;
+  KeptValues kept_;
+  engine::Vec2 pointer_;  // where the script's mouse is, for `pointer up`
 };
 
 // Reads, checks and runs one script file headless; the exit code of the run

@@ -1,8 +1,10 @@
 #include "app/scenario/script.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 
 #include "app/scenario/tokens.h"
@@ -82,10 +84,9 @@ Check checkOf(const std::vector<Token>& tokens, std::size_t from, std::size_t to
   c.path = pathOf(tokens[from]);
   const Token& op = tokens[from + 1];
   static const std::pair<const char*, Check::Op> ops[] = {
-      {"==", Check::Op::Eq},  {"!=", Check::Op::Ne},
-      {"<", Check::Op::Lt},   {"<=", Check::Op::Le},
-      {">", Check::Op::Gt},   {">=", Check::Op::Ge},
-      {"~", Check::Op::Near}, {"contains", Check::Op::Contains}};
+      {"==", Check::Op::Eq},  {"!=", Check::Op::Ne},  {"<", Check::Op::Lt},
+      {"<=", Check::Op::Le},  {">", Check::Op::Gt},   {">=", Check::Op::Ge},
+      {"~", Check::Op::Near}, {"!~", Check::Op::Far}, {"contains", Check::Op::Contains}};
   bool found = false;
   for (const auto& [word, o] : ops)
     if (!op.quoted && op.text == word) {
@@ -94,8 +95,9 @@ Check checkOf(const std::vector<Token>& tokens, std::size_t from, std::size_t to
     }
   if (!found) throw LineError{"unknown operator '" + op.text + "'"};
   std::size_t valueEnd = to;
-  if (c.op == Check::Op::Near) {
-    if (to - from < 4) throw LineError{"'~' needs a value and a tolerance"};
+  bool near = c.op == Check::Op::Near || c.op == Check::Op::Far;
+  if (near) {
+    if (to - from < 4) throw LineError{"'" + op.text + "' needs a value and a tolerance"};
     c.tolerance = numberOf(tokens[to - 1], "tolerance");
     if (c.tolerance < 0) throw LineError{"a tolerance cannot be negative"};
     valueEnd = to - 1;
@@ -107,15 +109,42 @@ Check checkOf(const std::vector<Token>& tokens, std::size_t from, std::size_t to
                  c.op == Check::Op::Ge;
   if (ordered && c.expected.kind != Operand::Kind::Number && c.expected.kind != Operand::Kind::Path)
     throw LineError{"'" + op.text + "' compares numbers"};
-  if (c.op == Check::Op::Near && c.expected.kind != Operand::Kind::Number &&
+  if (near && c.expected.kind != Operand::Kind::Number &&
       c.expected.kind != Operand::Kind::Vector && c.expected.kind != Operand::Kind::Path)
-    throw LineError{"'~' compares numbers or vectors"};
+    throw LineError{"'" + op.text + "' compares numbers or vectors"};
   return c;
+}
+
+// A number written in the script, or a kept value that must be one when used.
+Operand numberOrKept(const Token& t, const char* what) {
+  Operand v;
+  v.written = t.text;
+  if (!t.quoted && t.text.rfind("$", 0) == 0) {
+    v.kind = Operand::Kind::Path;
+    v.path = pathOf(t);
+    if (!v.path.steps.empty()) throw LineError{std::string("bad ") + what + " '" + t.text + "'"};
+    return v;
+  }
+  v.number = numberOf(t, what);
+  return v;
 }
 
 void expectCount(const std::vector<Token>& t, std::size_t lo, std::size_t hi, const char* usage) {
   if (t.size() < lo || t.size() > hi) throw LineError{std::string("usage: ") + usage};
 }
+
+bool keptName(const std::string& s) {
+  if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
+  for (char ch : s)
+    if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_') return false;
+  return true;
+}
+
+double holdLow(const std::string& input) {
+  return input == "steer" ? -1 : 0;
+}
+
+Command ruleOf(const std::vector<Token>& t);
 
 Command commandOf(const std::vector<Token>& t) {
   static const std::pair<const char*, Command::Kind> words[] = {
@@ -138,7 +167,15 @@ Command commandOf(const std::vector<Token>& t) {
       {"event", Command::Kind::Event},
       {"call", Command::Kind::Call},
       {"screenshot", Command::Kind::Screenshot},
-      {"print", Command::Kind::Print}};
+      {"print", Command::Kind::Print},
+      {"keep", Command::Kind::Keep},
+      {"when", Command::Kind::When},
+      {"press", Command::Kind::Press},
+      {"release", Command::Kind::Release},
+      {"pointer", Command::Kind::PointerDown},
+      {"focus", Command::Kind::FocusOut}};
+  if (!t[0].quoted && t[0].text == "drive")
+    throw LineError{"'drive' (the autopilot) is not in this build yet"};
   Command c;
   bool known = false;
   for (const auto& [word, kind] : words)
@@ -205,7 +242,7 @@ Command commandOf(const std::vector<Token>& t) {
     case Command::Kind::Slide:
       expectCount(t, 3, 3, "slide PATH VALUE");
       c.path = pathOf(t[1]);
-      c.value.number = numberOf(t[2], "slider value");
+      c.value = numberOrKept(t[2], "slider value");
       break;
     case Command::Kind::Key:
       expectCount(t, 2, 2, "key back");
@@ -221,9 +258,9 @@ Command commandOf(const std::vector<Token>& t) {
       if (!ok)
         throw LineError{"unknown input '" + c.word +
                         "' (throttle, brake, steer, accelerator, gear)"};
-      c.value.number = numberOf(t[2], "input value");
-      double lo = c.word == "steer" ? -1 : 0;
-      if (c.value.number < lo || c.value.number > 1)
+      c.value = numberOrKept(t[2], "input value");
+      double lo = holdLow(c.word);
+      if (c.value.kind == Operand::Kind::Number && (c.value.number < lo || c.value.number > 1))
         throw LineError{"'" + c.word + "' goes from " + (lo < 0 ? "-1" : "0") + " to 1"};
       break;
     }
@@ -252,8 +289,9 @@ Command commandOf(const std::vector<Token>& t) {
       if (t.size() > 2) {
         c.value = operandOf(t, 2, t.size());
         c.hasValue = true;
-        if (c.value.kind == Operand::Kind::Path || c.value.kind == Operand::Kind::Vector ||
-            c.value.kind == Operand::Kind::Absent)
+        bool kept = c.value.kind == Operand::Kind::Path && c.value.path.root == Path::Root::Kept;
+        if ((c.value.kind == Operand::Kind::Path && !kept) ||
+            c.value.kind == Operand::Kind::Vector || c.value.kind == Operand::Kind::Absent)
           throw LineError{"call takes one number, boolean, string or none"};
       }
       break;
@@ -266,8 +304,78 @@ Command commandOf(const std::vector<Token>& t) {
       expectCount(t, 2, 2, "print PATH");
       c.path = pathOf(t[1]);
       break;
+    case Command::Kind::Keep:
+      expectCount(t, 3, 3, "keep NAME PATH");
+      if (t[1].quoted || !keptName(t[1].text))
+        throw LineError{"bad name '" + t[1].text + "': a name is letters, digits and '_'"};
+      c.key = t[1].text;
+      c.path = pathOf(t[2]);
+      break;
+    case Command::Kind::When:
+      return ruleOf(t);
+    case Command::Kind::Press:
+    case Command::Kind::Release:
+      expectCount(t, 2, 2, c.kind == Command::Kind::Press ? "press KEY" : "release KEY");
+      c.word = t[1].text;
+      if (c.word.empty()) throw LineError{"a key has a name"};
+      break;
+    case Command::Kind::PointerDown:
+    case Command::Kind::PointerMove:
+    case Command::Kind::PointerUp: {
+      const char* usage = "pointer down X Y | pointer move X Y | pointer up";
+      if (t.size() < 2 || t[1].quoted) throw LineError{std::string("usage: ") + usage};
+      if (t[1].text == "up") {
+        expectCount(t, 2, 2, usage);
+        c.kind = Command::Kind::PointerUp;
+        break;
+      }
+      if (t[1].text != "down" && t[1].text != "move")
+        throw LineError{std::string("usage: ") + usage};
+      expectCount(t, 4, 4, usage);
+      c.kind = t[1].text == "down" ? Command::Kind::PointerDown : Command::Kind::PointerMove;
+      c.x = numberOf(t[2], "pointer position");
+      c.y = numberOf(t[3], "pointer position");
+      break;
+    }
+    case Command::Kind::FocusOut:
+    case Command::Kind::FocusIn:
+      expectCount(t, 2, 2, "focus out | focus in");
+      if (t[1].quoted || (t[1].text != "out" && t[1].text != "in"))
+        throw LineError{"usage: focus out | focus in"};
+      c.kind = t[1].text == "out" ? Command::Kind::FocusOut : Command::Kind::FocusIn;
+      break;
   }
   return c;
+}
+
+// `when CHECK do LINE`: the check up to the first `do`, then a line of its own.
+Command ruleOf(const std::vector<Token>& t) {
+  std::size_t at = 2;
+  while (at < t.size() && (t[at].quoted || t[at].text != "do")) ++at;
+  if (at >= t.size() || at + 1 >= t.size()) throw LineError{"usage: when CHECK do LINE"};
+  Command c;
+  c.kind = Command::Kind::When;
+  c.check = checkOf(t, 1, at);
+  std::vector<Token> line(t.begin() + long(at) + 1, t.end());
+  Command action = commandOf(line);
+  using K = Command::Kind;
+  static const K allowed[] = {K::Click, K::Call, K::Press, K::Release, K::Set, K::Hold, K::Print};
+  bool ok = false;
+  for (K k : allowed) ok = ok || action.kind == k;
+  if (!ok)
+    throw LineError{"a rule runs one of click, call, press, release, set, hold, print; not '" +
+                    line[0].text + "'"};
+  c.action = std::make_shared<const Command>(std::move(action));
+  return c;
+}
+
+// The first `$NAME` the line uses that no earlier `keep` made; empty if none.
+std::string unknownKept(const Command& c, const std::set<std::string>& kept) {
+  const Path* paths[] = {&c.path, c.by ? &*c.by : nullptr, &c.check.path, &c.check.expected.path,
+                         &c.value.path};
+  for (const Path* p : paths)
+    if (p && p->root == Path::Root::Kept && !kept.count(p->rootName)) return p->rootName;
+  return c.action ? unknownKept(*c.action, kept) : std::string();
 }
 
 }  // namespace
@@ -279,6 +387,7 @@ bool parseScript(const std::string& file, const std::string& text, Script& out,
   std::string line;
   int number = 0;
   std::vector<Token> tokens;
+  std::set<std::string> kept;
   while (std::getline(in, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -291,6 +400,15 @@ bool parseScript(const std::string& file, const std::string& text, Script& out,
     try {
       Command c = commandOf(tokens);
       c.line = number;
+      if (c.action) {
+        // A rule's line reports its failures at the rule.
+        auto action = std::make_shared<Command>(*c.action);
+        action->line = number;
+        c.action = std::move(action);
+      }
+      if (std::string unknown = unknownKept(c, kept); !unknown.empty())
+        throw LineError{"no value kept as $" + unknown + " before this line"};
+      if (c.kind == Command::Kind::Keep) kept.insert(c.key);
       out.commands.push_back(std::move(c));
     } catch (const LineError& e) {
       errors.push_back(file + ":" + std::to_string(number) + ": " + e.what);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,9 +21,9 @@ struct Operand {
   std::string written;  // as in the script, for messages
 };
 
-// `PATH OP VALUE`, or `PATH ~ VALUE TOL`.
+// `PATH OP VALUE`, or `PATH ~ VALUE TOL` and `PATH !~ VALUE TOL`.
 struct Check {
-  enum class Op { Eq, Ne, Lt, Le, Gt, Ge, Near, Contains };
+  enum class Op { Eq, Ne, Lt, Le, Gt, Ge, Near, Far, Contains };
   Path path;
   Op op = Op::Eq;
   Operand expected;
@@ -51,19 +52,30 @@ struct Command {
     Event,
     Call,
     Screenshot,
-    Print
+    Print,
+    Keep,
+    When,
+    Press,
+    Release,
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    FocusOut,
+    FocusIn
   };
   Kind kind = Kind::Boot;
   int line = 0;
-  Path path;               // set, click, slide, enter..untouch (the object), event, print
+  Path path;               // set, click, slide, enter..untouch (the object), event, print, keep
   std::optional<Path> by;  // enter..untouch: the body
-  Check check;             // until, expect
+  Check check;             // until, expect, when
   Operand value;           // set, slide, hold, call, store
   std::string word;        // load scene, store kind, hold input, event/call method, key, file
-  std::string key;         // store key; call class
+  std::string key;         // store key; call class; keep name
   long count = 0;          // frames
   double seconds = 0;      // wait, until
+  double x = 0, y = 0;     // pointer down, pointer move
   bool hasValue = false;   // call
+  std::shared_ptr<const Command> action;  // when: the line the rule runs
 };
 
 struct Script {

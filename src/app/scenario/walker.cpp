@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "app/scenario/kept.h"
 #include "engine/components/animator.h"
+#include "engine/components/camera.h"
 #include "engine/components/material.h"
 #include "engine/reflection.h"
 #include "engine/runtime.h"
 #include "engine/services/ads.h"
+#include "engine/view.h"
 
 namespace scenario {
 
@@ -77,6 +80,12 @@ Walk Walker::root(const Path& path) const {
         n.missing = "there is no player vehicle";
         w.node = n;
       }
+      return w;
+    }
+    case Path::Root::Kept: {
+      std::optional<Node> kept = kept_ ? kept_->find(path.rootName) : std::nullopt;
+      if (!kept) return stop("nothing kept as $" + path.rootName);
+      w.node = *kept;
       return w;
     }
     default: {
@@ -261,6 +270,18 @@ bool Walker::specialStep(Node& node, const std::string& name, std::string& why) 
         node = Node::ofValue(float(clock.unscaledTime()));
       else
         return unknown();
+      return true;
+    case Path::Root::View:
+      if (name == "camera") {
+        engine::Camera* camera = engine::viewCamera(rt_.world());
+        node = camera && camera->gameObject().tryGet() ? Node::ofObject(*camera->gameObject())
+                                                       : Node::none();
+        if (!camera) node.missing = "no camera draws the view";
+      } else if (name == "paused") {
+        node = Node::ofValue(rt_.held());
+      } else {
+        return unknown();
+      }
       return true;
     case Path::Root::Store: {
       engine::Store& store = rt_.store();

@@ -17,6 +17,8 @@ class GameObject;
 
 namespace scenario {
 
+class KeptValues;
+
 // What the game's packages add to scripts: the player vehicle and extra `app`
 // properties (the on-screen controller type, the high beam).
 struct Extensions {
@@ -36,10 +38,11 @@ struct Walk {
 };
 
 // Walks script paths through the live game: classes, registry slots,
-// class-wide fields, behaviour fields, lists, children, components, roots.
+// class-wide fields, behaviour fields, lists, children, components, roots
+// and the values the script has kept.
 class Walker {
  public:
-  explicit Walker(engine::Runtime& rt) : rt_(rt) {}
+  explicit Walker(engine::Runtime& rt, const KeptValues* kept = nullptr) : rt_(rt), kept_(kept) {}
 
   Walk walk(const Path& path) const;
   // Sets the field or property the path names to what the script wrote (a
@@ -57,6 +60,7 @@ class Walker {
   bool specialStep(Node& node, const std::string& name, std::string& why) const;
 
   engine::Runtime& rt_;
+  const KeptValues* kept_;
 };
 
 }  // namespace scenario
