@@ -1,21 +1,72 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/math.h"
+
 namespace engine {
 
+class GameObject;
 class World;
 
+// One wheel of a vehicle, as the driving package describes it.
+struct WheelSetup {
+  Vec3 hub;  // in the chassis object's frame, at rest with the spring unloaded
+  float radius = 0.5f;
+  bool steered = false;
+  bool driven = false;
+};
+
+// A vehicle's wheels and springs: a body held up by rays from its hubs.
+struct VehicleSetup {
+  std::vector<WheelSetup> wheels;
+  float suspensionRest = 0.35f;   // spring length at rest, metres
+  float suspensionTravel = 0.3f;  // how far it may compress, metres
+  float stiffness = 40;           // per unit of the body's mass share
+  float dampingCompression = 4;
+  float dampingRelaxation = 5;
+  float maxSuspensionForce = 40000;  // newtons per wheel: a loaded bus needs much more than a car
+  float friction = 1.4f;
+  float rollInfluence = 0.05f;  // below 1 keeps a high body from rolling over in turns
+};
+
+// What a wheel is told this step.
+struct WheelCommand {
+  float engineForce = 0;  // newtons, forward positive
+  float brake = 0;        // newtons
+  float steer = 0;        // radians, right positive (as the steering input)
+};
+
+// What a wheel reports after a step.
+struct WheelState {
+  bool grounded = false;
+  float compression = 0;  // metres from its rest length
+  float spin = 0;         // radians per second
+};
+
 // Moves the bodies of the world at a fixed step and reports trigger and
-// contact changes through the world's handlers.
+// contact changes through the world's handlers. Vehicles are bodies with
+// wheels; the driving package tells their wheels what to do.
 class PhysicsBackend {
  public:
   virtual ~PhysicsBackend() = default;
   virtual void step(World& world, double seconds) = 0;
+
+  // Gives the chassis (an object with a rigid body and a collider) wheels,
+  // or new ones; they go with the object.
+  virtual void setVehicle(GameObject& chassis, const VehicleSetup& setup) = 0;
+  virtual void driveWheels(const GameObject& chassis, const std::vector<WheelCommand>& wheels) = 0;
+  // False when the object has no wheels in this world.
+  virtual bool wheels(const GameObject& chassis, std::vector<WheelState>& out) const = 0;
 };
 
-// Moves nothing: scripts say what meets what.
+// Moves nothing: scripts say what meets what, and vehicles have no wheels.
 class NullPhysics : public PhysicsBackend {
  public:
   void step(World&, double) override {}
+  void setVehicle(GameObject&, const VehicleSetup&) override {}
+  void driveWheels(const GameObject&, const std::vector<WheelCommand>&) override {}
+  bool wheels(const GameObject&, std::vector<WheelState>&) const override { return false; }
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/physics/bullet_physics.h"
 
+#include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -74,6 +75,52 @@ struct Body {
   }
 };
 
+// The rays under a vehicle's wheels: they see solid bodies only, never a
+// trigger volume, and never the vehicle's own body.
+class SolidRaycaster : public btVehicleRaycaster {
+ public:
+  SolidRaycaster(btDynamicsWorld& world, const btCollisionObject& self)
+      : world_(world), self_(self) {}
+  void* castRay(const btVector3& from, const btVector3& to,
+                btVehicleRaycasterResult& result) override {
+    struct Closest : btCollisionWorld::ClosestRayResultCallback {
+      Closest(const btVector3& a, const btVector3& b, const btCollisionObject& self)
+          : ClosestRayResultCallback(a, b), self(self) {}
+      bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (proxy->m_clientObject == &self) return false;
+        return ClosestRayResultCallback::needsCollision(proxy);
+      }
+      const btCollisionObject& self;
+    } ray(from, to, self_);
+    ray.m_collisionFilterGroup = kSolidGroup;
+    ray.m_collisionFilterMask = kSolidGroup;
+    world_.rayTest(from, to, ray);
+    if (!ray.hasHit()) return nullptr;
+    const btRigidBody* body = btRigidBody::upcast(ray.m_collisionObject);
+    if (!body || !body->hasContactResponse()) return nullptr;
+    result.m_hitPointInWorld = ray.m_hitPointWorld;
+    result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
+    result.m_distFraction = ray.m_closestHitFraction;
+    return const_cast<btRigidBody*>(body);
+  }
+
+ private:
+  btDynamicsWorld& world_;
+  const btCollisionObject& self_;
+};
+
+// A chassis's wheels: what the driving package asked for, and the raycast
+// vehicle made from it on the chassis's current body.
+struct Wheels {
+  engine::Ref<engine::GameObject> chassis;
+  engine::VehicleSetup setup;
+  std::vector<engine::WheelCommand> commands;
+  Body* body = nullptr;
+  bool inWorld = false;
+  std::unique_ptr<SolidRaycaster> caster;
+  std::unique_ptr<btRaycastVehicle> vehicle;
+};
+
 struct BulletPhysics::Impl {
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
@@ -81,13 +128,16 @@ struct BulletPhysics::Impl {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
   std::vector<std::unique_ptr<Body>> bodies;
+  std::vector<std::unique_ptr<Wheels>> vehicles;
   ContactTracker tracker;
   bool dirty = true;
+  float lastStep = 0;
 
   Impl() { dynamics.setGravity({0, -9.81f, 0}); }
   ~Impl() { clear(); }
 
   void clear() {
+    for (auto& v : vehicles) detach(*v);
     for (auto& b : bodies)
       if (b->inWorld) dynamics.removeRigidBody(b->body.get());
     bodies.clear();
@@ -98,7 +148,65 @@ struct BulletPhysics::Impl {
   void sync(Body& b);
   void writeBack(Body& b);
   void scan(engine::World& world);
+  void attach(Wheels& w);
+  void detach(Wheels& w);
+  void syncWheels(Wheels& w);
+  Wheels* find(const engine::GameObject& chassis) const {
+    for (const auto& v : vehicles)
+      if (v->chassis.tryGet() == &chassis) return v.get();
+    return nullptr;
+  }
 };
+
+void BulletPhysics::Impl::attach(Wheels& w) {
+  detach(w);
+  engine::GameObject* chassis = w.chassis.tryGet();
+  if (!chassis) return;
+  for (auto& b : bodies)
+    if (b->object.tryGet() == chassis && b->dynamic()) w.body = b.get();
+  if (!w.body) return;
+  const engine::VehicleSetup& s = w.setup;
+  btRaycastVehicle::btVehicleTuning tuning;
+  tuning.m_suspensionStiffness = s.stiffness;
+  tuning.m_suspensionCompression = s.dampingCompression;
+  tuning.m_suspensionDamping = s.dampingRelaxation;
+  tuning.m_maxSuspensionTravelCm = s.suspensionTravel * 100;
+  tuning.m_frictionSlip = s.friction;
+  tuning.m_maxSuspensionForce = s.maxSuspensionForce;
+  w.caster = std::make_unique<SolidRaycaster>(dynamics, *w.body->body);
+  w.vehicle = std::make_unique<btRaycastVehicle>(tuning, w.body->body.get(), w.caster.get());
+  // The engine's axes: x right, y up, z forward.
+  w.vehicle->setCoordinateSystem(0, 1, 2);
+  for (const engine::WheelSetup& wheel : s.wheels) {
+    btWheelInfo& info = w.vehicle->addWheel(toBt(wheel.hub), {0, -1, 0}, {-1, 0, 0},
+                                            s.suspensionRest, wheel.radius, tuning, wheel.steered);
+    info.m_rollInfluence = s.rollInfluence;
+  }
+  w.commands.resize(s.wheels.size());
+}
+
+void BulletPhysics::Impl::detach(Wheels& w) {
+  if (w.inWorld) dynamics.removeAction(w.vehicle.get());
+  w.inWorld = false;
+  w.vehicle.reset();
+  w.caster.reset();
+  w.body = nullptr;
+}
+
+void BulletPhysics::Impl::syncWheels(Wheels& w) {
+  if (!w.vehicle) return;
+  bool want = w.body->inWorld;
+  if (want != w.inWorld) {
+    want ? dynamics.addAction(w.vehicle.get()) : dynamics.removeAction(w.vehicle.get());
+    w.inWorld = want;
+  }
+  for (int i = 0; i < w.vehicle->getNumWheels(); ++i) {
+    const engine::WheelCommand& c = w.commands[std::size_t(i)];
+    w.vehicle->applyEngineForce(c.engineForce, i);
+    w.vehicle->setBrake(c.brake, i);
+    w.vehicle->setSteeringValue(c.steer, i);
+  }
+}
 
 void BulletPhysics::Impl::build(engine::World& world) {
   clear();
@@ -117,6 +225,7 @@ void BulletPhysics::Impl::build(engine::World& world) {
       }
     }
   });
+  for (auto& v : vehicles) attach(*v);
   dirty = false;
 }
 
@@ -266,11 +375,56 @@ void BulletPhysics::componentRemoved(engine::Component& c) {
   componentAdded(c);
 }
 
+void BulletPhysics::setVehicle(engine::GameObject& chassis, const engine::VehicleSetup& setup) {
+  Wheels* w = impl_->find(chassis);
+  if (!w) {
+    impl_->vehicles.push_back(std::make_unique<Wheels>());
+    w = impl_->vehicles.back().get();
+    w->chassis = chassis.self();
+  }
+  w->setup = setup;
+  impl_->dirty = true;  // made on the chassis's body at the next step
+}
+
+void BulletPhysics::driveWheels(const engine::GameObject& chassis,
+                                const std::vector<engine::WheelCommand>& wheels) {
+  if (Wheels* w = impl_->find(chassis)) {
+    w->commands = wheels;
+    w->commands.resize(w->setup.wheels.size());
+  }
+}
+
+bool BulletPhysics::wheels(const engine::GameObject& chassis,
+                           std::vector<engine::WheelState>& out) const {
+  Wheels* w = impl_->find(chassis);
+  if (!w) return false;
+  out.resize(w->setup.wheels.size());
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    engine::WheelState& s = out[i];
+    s = {};
+    if (!w->vehicle || !w->inWorld) continue;
+    const btWheelInfo& info = w->vehicle->getWheelInfo(int(i));
+    s.grounded = info.m_raycastInfo.m_isInContact;
+    s.compression =
+        s.grounded ? info.getSuspensionRestLength() - info.m_raycastInfo.m_suspensionLength : 0.0f;
+    s.spin = impl_->lastStep > 0 ? info.m_deltaRotation / impl_->lastStep : 0.0f;
+  }
+  return true;
+}
+
 void BulletPhysics::step(engine::World& world, double seconds) {
+  // Wheels of objects that are gone go with them.
+  std::erase_if(impl_->vehicles, [&](const std::unique_ptr<Wheels>& w) {
+    if (w->chassis.valid()) return false;
+    impl_->detach(*w);
+    return true;
+  });
   if (impl_->dirty) impl_->build(world);
   for (auto& b : impl_->bodies) impl_->sync(*b);
+  for (auto& v : impl_->vehicles) impl_->syncWheels(*v);
   // Exactly one step of the engine's fixed length: the engine keeps the count.
   impl_->dynamics.stepSimulation(btScalar(seconds), 0, btScalar(seconds));
+  impl_->lastStep = float(seconds);
   for (auto& b : impl_->bodies) impl_->writeBack(*b);
   impl_->scan(world);
 }

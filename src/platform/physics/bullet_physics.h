@@ -21,6 +21,11 @@ class BulletPhysics : public engine::PhysicsBackend, public engine::ComponentLis
   BulletPhysics& operator=(const BulletPhysics&) = delete;
 
   void step(engine::World& world, double seconds) override;
+  void setVehicle(engine::GameObject& chassis, const engine::VehicleSetup& setup) override;
+  void driveWheels(const engine::GameObject& chassis,
+                   const std::vector<engine::WheelCommand>& wheels) override;
+  bool wheels(const engine::GameObject& chassis,
+              std::vector<engine::WheelState>& out) const override;
   void componentAdded(engine::Component& c) override;
   void componentRemoved(engine::Component& c) override;
 

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "../engine/test_engine.h"
+#include "engine/components/box_collider.h"
+#include "engine/components/rigidbody.h"
+#include "platform/physics/bullet_physics.h"
+
+namespace enginetest {
+namespace {
+
+// A heavy four-wheeled body on flat ground, facing +z.
+struct Car {
+  TestEngine e{50};
+  engine::GameObject& ground = e.spawn("Ground");
+  engine::GameObject& car = e.spawn("Car");
+  std::vector<engine::WheelState> wheels;
+
+  Car() {
+    auto& g = ground.addComponent<engine::BoxCollider>();
+    g.size = {400, 1, 400};
+    ground.setPosition({0, -0.5f, 0});
+    car.addComponent<engine::BoxCollider>().size = {2.5f, 1.5f, 10};
+    car.addComponent<engine::Rigidbody>().mass = 12000;
+    car.setPosition({0, 1.6f, 0});
+    e.rt.setPhysics(std::make_unique<platform::BulletPhysics>(e.rt.world()));
+    engine::VehicleSetup s;
+    s.maxSuspensionForce = 60000;
+    for (float z : {3.5f, -3.5f})
+      for (float x : {-1.1f, 1.1f}) s.wheels.push_back({{x, -0.6f, z}, 0.5f, z > 0, z < 0});
+    e.rt.physics().setVehicle(car, s);
+  }
+  void drive(float force, float steer) {
+    std::vector<engine::WheelCommand> c(4);
+    for (std::size_t i = 0; i < 4; ++i) {
+      c[i].engineForce = i >= 2 ? force : 0;
+      c[i].steer = i < 2 ? steer : 0;
+    }
+    e.rt.physics().driveWheels(car, c);
+  }
+};
+
+TEST(VehiclePhysics, RestsOnItsWheelsWithoutBouncing) {
+  Car c;
+  c.e.frames(150);
+  float y = c.car.position().y;
+  c.e.frames(50);
+  EXPECT_NEAR(c.car.position().y, y, 0.002f);
+  ASSERT_TRUE(c.e.rt.physics().wheels(c.car, c.wheels));
+  for (const auto& w : c.wheels) {
+    EXPECT_TRUE(w.grounded);
+    EXPECT_GT(w.compression, 0);
+  }
+  EXPECT_NEAR(c.car.position().x, 0, 0.01f) << "no sliding at rest";
+  EXPECT_NEAR(c.car.position().z, 0, 0.01f);
+}
+
+TEST(VehiclePhysics, DrivenWheelsPushItForwardAndSteeredOnesTurnIt) {
+  Car c;
+  c.e.frames(50);
+  c.drive(30000, 0);
+  c.e.frames(150);
+  EXPECT_GT(c.car.position().z, 5);
+  EXPECT_NEAR(c.car.position().x, 0, 0.1f);
+  c.drive(20000, 0.4f);
+  c.e.frames(150);
+  EXPECT_GT(c.car.position().x, 2) << "a positive steer turns to the right";
+  engine::Vec3 up = c.car.rotation().rotate({0, 1, 0});
+  EXPECT_GT(up.y, 0.95f) << "it stays upright in the turn";
+}
+
+}  // namespace
+}  // namespace enginetest
