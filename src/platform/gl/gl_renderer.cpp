@@ -3,23 +3,69 @@
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
+#include "engine/log.h"
 #include "engine/runtime.h"
 #include "platform/desktop/window.h"
+#include "platform/gl/scaled_target.h"
+#include "platform/gl/scene_pass.h"
+#include "platform/gl/ui_pass.h"
 
 namespace platform {
 
-GlRenderer::GlRenderer(Window& window, engine::Runtime& rt) : window_(window), rt_(rt) {}
+namespace {
+
+float renderScaleFromEnvironment() {
+  const char* s = std::getenv("SWITCHBACK_RENDER_SCALE");
+  if (!s || !*s) return 1;
+  float v = std::strtof(s, nullptr);
+  return v > 0 ? std::clamp(v, 0.5f, 1.0f) : 1.0f;
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer(Window& window, engine::Runtime& rt)
+    : window_(window),
+      rt_(rt),
+      renderScale_(renderScaleFromEnvironment()),
+      scene_(std::make_unique<ScenePass>()),
+      target_(std::make_unique<ScaledTarget>()) {
+  std::string error;
+  if (!window_.gles()) glEnable(GL_PROGRAM_POINT_SIZE);
+  if (!scene_->create(window_.gles(), error)) {
+    engine::Log::get().error("renderer: " + error);
+    return;
+  }
+  ready_ = true;
+}
 
 GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::draw(const engine::World& world, const engine::FrameInfo& frame) {
-  (void)world;
+  (void)frame;
   engine::Vec2 size = window_.pixelSize();
-  glViewport(0, 0, GLsizei(size.x), GLsizei(size.y));
-  glClearColor(frame.held ? 0.1f : 0.3f, 0.4f, 0.6f, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  int w = int(size.x), h = int(size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!ready_) {
+    glViewport(0, 0, w, h);
+    glClearColor(0.1f, 0.1f, 0.12f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return;
+  }
+  float seconds = float(rt_.clock().unscaledTime());
+  if (renderScale_ < 0.999f) {
+    int sw = std::max(1, int(w * renderScale_ + 0.5f)),
+        sh = std::max(1, int(h * renderScale_ + 0.5f));
+    target_->bind(sw, sh);
+    scene_->draw(world, sw, sh, seconds);
+    target_->present(w, h);
+  } else {
+    scene_->draw(world, w, h, seconds);
+  }
+  glViewport(0, 0, w, h);
 }
 
 void GlRenderer::render(const engine::World& world, const engine::FrameInfo& frame) {
@@ -35,8 +81,11 @@ bool GlRenderer::screenshot(const std::string& file, std::string& error) {
   engine::Vec2 size = window_.pixelSize();
   int w = int(size.x), h = int(size.y);
   std::vector<unsigned char> pixels(std::size_t(w) * h * 4);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // Opaque, whatever the blending left in alpha.
+  for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
   // GL's rows run bottom up; a PNG's top down.
   stbi_flip_vertically_on_write(1);
   if (!stbi_write_png(file.c_str(), w, h, 4, pixels.data(), w * 4)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/backends/render_backend.h"
@@ -11,8 +12,13 @@ class Runtime;
 namespace platform {
 
 class Window;
+class ScenePass;
+class UiPass;
+class ScaledTarget;
 
-// Draws the scene and its UI into the window with OpenGL ES 3 (or GL 3.3).
+// Draws the scene and its UI into the window with OpenGL ES 3 (or GL 3.3):
+// the 3D view (at a lower resolution when asked), the UI at full resolution
+// on top, and the note of a held game.
 class GlRenderer : public engine::RenderBackend {
  public:
   GlRenderer(Window& window, engine::Runtime& rt);
@@ -20,6 +26,8 @@ class GlRenderer : public engine::RenderBackend {
   void render(const engine::World& world, const engine::FrameInfo& frame) override;
   bool screenshot(const std::string& file, std::string& error) override;
   bool windowed() const override { return true; }
+  // The share of the window's resolution the 3D view is drawn at (0.5..1).
+  float renderScale() const { return renderScale_; }
 
  private:
   void draw(const engine::World& world, const engine::FrameInfo& frame);
@@ -27,6 +35,11 @@ class GlRenderer : public engine::RenderBackend {
   Window& window_;
   engine::Runtime& rt_;
   engine::FrameInfo lastFrame_;
+  float renderScale_ = 1;
+  bool ready_ = false;
+  std::unique_ptr<ScenePass> scene_;
+  std::unique_ptr<UiPass> ui_;
+  std::unique_ptr<ScaledTarget> target_;
 };
 
 }  // namespace platform

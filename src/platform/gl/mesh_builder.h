@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// One corner of a mesh: position, outward normal, texture coordinate.
+struct MeshVertex {
+  float px, py, pz;
+  float nx, ny, nz;
+  float u, v;
+};
+
+// A procedural mesh of unit size centred on its object (the renderer's size
+// scales it), with triangles wound counter-clockwise seen from outside.
+struct MeshData {
+  std::vector<MeshVertex> vertices;
+  std::vector<std::uint16_t> indices;
+};
+
+// The shapes the scenes name: box, cylinder, sphere, capsule, cone, plane,
+// ramp, road. A name it does not know gives a box, so a typo still shows.
+MeshData buildMesh(std::string_view name);
+bool knownMesh(std::string_view name);
+
+}  // namespace platform

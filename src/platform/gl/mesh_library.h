@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/gl/gl_handle.h"
+
+namespace platform {
+
+// Per-instance data of the scene's meshes, as the scene shader reads it.
+struct MeshInstance {
+  float x, y, z, layer;      // world position, texture layer
+  float qx, qy, qz, qw;      // world rotation
+  float sx, sy, sz, metres;  // size; metres per texture repeat (0: once a face)
+  float r, g, b, a;          // material colour
+  float tileU, tileV, offU, offV;
+};
+
+// The procedural meshes on the GPU, each built once, with its vertex array
+// wired to its own instance buffer.
+class MeshLibrary {
+ public:
+  static constexpr int kCount = 8;
+  void create();
+  // Index of a mesh name; an unknown name gives the box.
+  static int index(std::string_view name);
+  static bool flat(int mesh) { return mesh == kPlane || mesh == kRoad; }
+  // Meshes that stand along their odd dimension (a wheel lies on its side).
+  static bool axial(int mesh) { return mesh == kCylinder || mesh == kCapsule; }
+  static constexpr int kBox = 0, kCylinder = 1, kCapsule = 3, kPlane = 5, kRoad = 7;
+
+  // Uploads the instances and draws them all in one call.
+  void draw(int mesh, const MeshInstance* instances, int count);
+
+ private:
+  struct Gpu {
+    GlVertexArray vao;
+    GlBuffer vertices, indices, instances;
+    GLsizei indexCount = 0;
+    int capacity = 0;
+  };
+  std::array<Gpu, kCount> meshes_;
+};
+
+}  // namespace platform

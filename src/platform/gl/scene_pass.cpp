@@ -1,0 +1,380 @@
+#include "platform/gl/scene_pass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/components/box_collider.h"
+#include "engine/components/camera.h"
+#include "engine/components/light.h"
+#include "engine/components/material.h"
+#include "engine/components/mesh_renderer.h"
+#include "engine/components/particle_system.h"
+#include "engine/components/rigidbody.h"
+#include "engine/object.h"
+#include "engine/view.h"
+#include "engine/world.h"
+#include "platform/gl/scene_shaders.h"
+
+namespace platform {
+
+namespace {
+
+using engine::Color;
+using engine::Quat;
+using engine::Vec3;
+
+constexpr float kNear = 0.3f, kFar = 700.0f;
+constexpr int kMaxSpots = 4;
+
+Vec3 normalized(Vec3 v) {
+  float l = v.length();
+  return l > 0 ? v * (1 / l) : Vec3{0, 0, 1};
+}
+Color scaled(Color c, float s) {
+  return {c.r * s, c.g * s, c.b * s, c.a};
+}
+Color mixed(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+}
+Quat axisAngle(Vec3 axis, float degrees) {
+  float h = degrees * 3.14159265f / 360.0f;
+  float s = std::sin(h);
+  return {std::cos(h), axis.x * s, axis.y * s, axis.z * s};
+}
+
+const engine::GameObject* shown(const engine::Component& c) {
+  const engine::GameObject* o = c.gameObject().tryGet();
+  return o && o->activeInHierarchy() ? o : nullptr;
+}
+
+// A body moved by physics carries its own shadow; its parts do not add theirs.
+bool underBody(const engine::GameObject& o) {
+  const engine::GameObject* p = &o;
+  for (int depth = 0; p && depth < 4; ++depth) {
+    if (p->getComponent<engine::Rigidbody>().tryGet()) return true;
+    p = p->parent().tryGet();
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ScenePass::create(bool gles, std::string& error) {
+  if (!meshShader_.build(gles, shaders::kMeshVertex, shaders::kMeshFragment, error)) return false;
+  if (!sky_.create(gles, error)) return false;
+  if (!spots_.create(gles, error)) return false;
+  meshes_.create();
+  textures_.create();
+  meshShader_.use();
+  glUniform1i(meshShader_.uniform("uTextures"), 0);
+  return true;
+}
+
+bool ScenePass::setUpView(const engine::World& world, float aspect) {
+  // Every camera fills the whole view and draws its own sky over what is
+  // behind it, so only the top one can be seen: the ones below are skipped.
+  const engine::Camera* top = engine::viewCamera(world);
+  const engine::GameObject* eyeObject = top ? top->gameObject().tryGet() : nullptr;
+  if (!eyeObject) return false;
+  const engine::GameObject& eye = *eyeObject;
+  const engine::Camera& cam = *top;
+  Quat rot = eye.rotation();
+  SceneView& v = view_;
+  v.eye = eye.position();
+  v.right = rot.rotate({1, 0, 0});
+  v.up = rot.rotate({0, 1, 0});
+  v.forward = rot.rotate({0, 0, 1});
+  v.aspect = aspect;
+  float fov = std::clamp(cam.fieldOfView, 5.0f, 150.0f);
+  v.tanHalfY = std::tan(fov * 3.14159265f / 360.0f);
+  Mat4 proj = perspective(fov, aspect, kNear, kFar);
+  Mat4 view = viewFromPose(v.eye, rot);
+  v.viewProj = proj * view;
+  Mat4 rotOnly = viewFromPose({0, 0, 0}, rot);
+  v.viewRotProj = proj * rotOnly;
+  v.frustum = Frustum(v.viewProj);
+
+  const engine::Material* sky = world.sky.tryGet();
+  if (sky) {
+    bool night = sky->texture == "sky-night";
+    Color base = sky->color;
+    v.stars = night;
+    if (night) {
+      v.zenith = scaled(base, 0.6f);
+      v.horizon = mixed(base, {0.12f, 0.16f, 0.28f, 1}, 0.6f);
+    } else {
+      v.zenith = mixed(base, {0.18f, 0.38f, 0.78f, 1}, 0.45f);
+      v.horizon = mixed(base, {0.93f, 0.95f, 0.97f, 1}, 0.6f);
+    }
+    // Below the horizon, where no mesh covers the view, the far land: an
+    // earthy tone under the haze rather than more sky.
+    Color land = night ? Color{0.03f, 0.04f, 0.04f, 1} : Color{0.36f, 0.42f, 0.27f, 1};
+    v.below = mixed(v.horizon, land, 0.7f);
+    v.fogStart = 70;
+    v.fogEnd = 320;
+  } else {
+    // No sky: an indoor backdrop, a soft dark gradient the floor fades into.
+    Color a = world.ambient;
+    v.stars = false;
+    v.zenith = {0.06f + a.r * 0.1f, 0.07f + a.g * 0.1f, 0.1f + a.b * 0.1f, 1};
+    v.horizon = {0.16f + a.r * 0.3f, 0.17f + a.g * 0.3f, 0.2f + a.b * 0.3f, 1};
+    v.below = v.horizon;
+    v.fogStart = 18;
+    v.fogEnd = 60;
+  }
+  v.ambient = world.ambient;
+  return true;
+}
+
+void ScenePass::collectLights(const engine::World& world) {
+  SceneView& v = view_;
+  bool sun = false;
+  lights_.clear();
+  for (engine::Component* c : world.componentsOf(engine::Light::staticClass())) {
+    auto& l = static_cast<engine::Light&>(*c);
+    const engine::GameObject* o = shown(l);
+    if (!o || !l.enabled) continue;
+    Vec3 fwd = o->rotation().rotate({0, 0, 1});
+    if (l.type == "spot") {
+      Vec3 p = o->position();
+      Spot s{};
+      s.pos[0] = p.x, s.pos[1] = p.y, s.pos[2] = p.z, s.pos[3] = std::max(l.range, 0.1f);
+      s.dir[0] = fwd.x, s.dir[1] = fwd.y, s.dir[2] = fwd.z;
+      s.dir[3] = std::cos(std::clamp(l.spotAngle, 1.0f, 179.0f) * 3.14159265f / 360.0f);
+      s.color[0] = l.color.r * l.intensity;
+      s.color[1] = l.color.g * l.intensity;
+      s.color[2] = l.color.b * l.intensity;
+      s.distance = distance(p, v.eye);
+      lights_.push_back(s);
+    } else if (!sun) {
+      sun = true;
+      v.sunDir = normalized(fwd * -1);
+      v.sunColor = scaled(l.color, l.intensity);
+    }
+  }
+  if (!sun) {
+    v.sunDir = {0, 1, 0};
+    v.sunColor = {0, 0, 0, 1};
+  }
+  // The headlights nearest the eye are the ones a player notices.
+  if (lights_.size() > kMaxSpots) {
+    std::partial_sort(lights_.begin(), lights_.begin() + kMaxSpots, lights_.end(),
+                      [](const Spot& a, const Spot& b) { return a.distance < b.distance; });
+    lights_.resize(kMaxSpots);
+  }
+}
+
+void ScenePass::collectMeshes(const engine::World& world) {
+  for (auto& g : opaque_) g.clear();
+  for (auto& g : blended_) g.clear();
+  grounds_.clear();
+  for (engine::Component* c : world.componentsOf(engine::MeshRenderer::staticClass())) {
+    auto& r = static_cast<engine::MeshRenderer&>(*c);
+    const engine::GameObject* o = shown(r);
+    if (!o || !r.enabled) continue;
+    int mesh = MeshLibrary::index(r.mesh);
+    Vec3 p = o->position();
+    Quat q = o->rotation();
+    Vec3 size = r.size;
+    if (MeshLibrary::flat(mesh)) {
+      // Remembered as ground for the shadows; lying flat, only yaw matters.
+      Vec3 ax = q.rotate({size.x * 0.5f, 0, 0}), az = q.rotate({0, 0, size.z * 0.5f});
+      float ex = std::fabs(ax.x) + std::fabs(az.x), ez = std::fabs(ax.z) + std::fabs(az.z);
+      float top = p.y + (mesh == MeshLibrary::kRoad ? size.y * 0.5f : 0);
+      grounds_.push_back({p.x - ex, p.z - ez, p.x + ex, p.z + ez, top});
+    }
+    if (!view_.frustum.sphereVisible(p, 0.5f * size.length())) continue;
+    if (MeshLibrary::axial(mesh)) {
+      // A cylinder or capsule stands along the dimension unlike the other two.
+      if (size.x != size.y && size.y == size.z) {
+        q = q * axisAngle({0, 0, 1}, -90);
+        size = {size.y, size.x, size.z};
+      } else if (size.z != size.y && size.x == size.y) {
+        q = q * axisAngle({1, 0, 0}, 90);
+        size = {size.x, size.z, size.y};
+      }
+    }
+    const engine::Material* m = r.material.tryGet();
+    Color color = m ? m->color : Color{0.75f, 0.75f, 0.75f, 1};
+    int layer = m ? textures_.layer(m->texture) : 0;
+    float metres = textures_.metresPerRepeat(layer);
+    engine::Vec2 tiling = m ? m->tiling : engine::Vec2{1, 1};
+    engine::Vec2 offset = m ? m->offset : engine::Vec2{};
+    if (mesh == MeshLibrary::kRoad && metres > 0) {
+      // Once across the road's width, with its centre in the middle of the texture.
+      metres = std::max(size.x, 0.1f);
+      offset.x += 0.5f;
+    }
+    MeshInstance inst{p.x,
+                      p.y,
+                      p.z,
+                      float(layer),
+                      q.x,
+                      q.y,
+                      q.z,
+                      q.w,
+                      std::max(size.x, 1e-4f),
+                      std::max(size.y, 1e-4f),
+                      std::max(size.z, 1e-4f),
+                      metres,
+                      color.r,
+                      color.g,
+                      color.b,
+                      color.a,
+                      tiling.x,
+                      tiling.y,
+                      offset.x,
+                      offset.y};
+    (color.a < 0.999f ? blended_ : opaque_)[mesh].push_back(inst);
+  }
+}
+
+float ScenePass::groundBelow(float x, float z, float top) const {
+  float best = -1e9f;
+  for (const Ground& g : grounds_)
+    if (x >= g.x0 && x <= g.x1 && z >= g.z0 && z <= g.z1 && g.top <= top && g.top > best)
+      best = g.top;
+  return best;
+}
+
+void ScenePass::collectShadows(const engine::World& world) {
+  shadows_.clear();
+  const SceneView& v = view_;
+  // Shadows lean away from the sun a little, more for a low sun.
+  float lean = 0.35f / std::max(v.sunDir.y, 0.35f);
+  auto add = [&](const engine::GameObject& o, Vec3 centre, Vec3 size) {
+    Quat q = o.rotation();
+    Vec3 p = o.position() + q.rotate(centre);
+    float bottom = p.y - size.y * 0.5f;
+    float ground = groundBelow(p.x, p.z, bottom + 0.75f);
+    if (ground < -1e8f) return;
+    float height = std::max(bottom - ground, 0.0f);
+    float strength = 0.55f * std::clamp(1.0f - height / 6.0f, 0.0f, 1.0f);
+    if (strength <= 0.01f) return;
+    Vec3 r = q.rotate({1, 0, 0}), f = q.rotate({0, 0, 1});
+    r = normalized({r.x, 0, r.z});
+    f = normalized({f.x, 0, f.z});
+    float rx = size.x * 0.5f + 0.35f, fz = size.z * 0.5f + 0.35f;
+    float shift = lean * std::min(size.y * 0.25f + height, 2.0f);
+    Vec3 c{p.x - v.sunDir.x * shift, ground + 0.02f, p.z - v.sunDir.z * shift};
+    if (!v.frustum.sphereVisible(c, std::max(rx, fz))) return;
+    shadows_.push_back({c.x, c.y, c.z, 0, r.x * rx, 0, r.z * rx, 0, f.x * fz, 0, f.z * fz, 0, 0.02f,
+                        0.03f, 0.05f, strength});
+  };
+  for (engine::Component* c : world.componentsOf(engine::Rigidbody::staticClass())) {
+    const engine::GameObject* o = shown(*c);
+    if (!o) continue;
+    const engine::BoxCollider* box = o->getComponent<engine::BoxCollider>().tryGet();
+    if (box)
+      add(*o, box->center, box->size);
+    else
+      add(*o, {}, {1, 1, 1});
+  }
+  for (engine::Component* c : world.componentsOf(engine::MeshRenderer::staticClass())) {
+    auto& r = static_cast<engine::MeshRenderer&>(*c);
+    const engine::GameObject* o = shown(r);
+    if (!o || !r.enabled || r.size.y < 0.8f || MeshLibrary::flat(MeshLibrary::index(r.mesh)))
+      continue;
+    if (underBody(*o)) continue;
+    add(*o, {}, r.size);
+  }
+}
+
+void ScenePass::collectPuffs(const engine::World& world, float seconds) {
+  puffs_.clear();
+  const SceneView& v = view_;
+  int n = 0;
+  for (engine::Component* c : world.componentsOf(engine::ParticleSystem::staticClass())) {
+    auto& ps = static_cast<engine::ParticleSystem&>(*c);
+    const engine::GameObject* o = shown(ps);
+    if (!o || !ps.playing()) continue;
+    Vec3 base = o->position();
+    if (!v.frustum.sphereVisible(base, 3)) continue;
+    ++n;
+    for (int i = 0; i < 4; ++i) {
+      float phase = std::fmod(seconds * 0.6f + i * 0.25f + n * 0.37f, 1.0f);
+      float radius = 0.35f + phase * 0.9f;
+      float sway = std::sin((seconds + i) * 1.7f) * 0.3f * phase;
+      Vec3 c = base + Vec3{sway, phase * 2.2f, 0};
+      Vec3 a = v.right * radius, b = v.up * radius;
+      float alpha = 0.4f * (1 - phase) * std::min(phase * 6, 1.0f);
+      puffs_.push_back(
+          {c.x, c.y, c.z, 0, a.x, a.y, a.z, 0, b.x, b.y, b.z, 0, 0.85f, 0.85f, 0.87f, alpha});
+    }
+  }
+}
+
+void ScenePass::drawMeshes(
+    const std::array<std::vector<MeshInstance>, MeshLibrary::kCount>& groups) {
+  for (int m = 0; m < MeshLibrary::kCount; ++m)
+    meshes_.draw(m, groups[m].data(), int(groups[m].size()));
+}
+
+void ScenePass::draw(const engine::World& world, int width, int height, float seconds) {
+  glViewport(0, 0, width, height);
+  if (!setUpView(world, float(width) / float(std::max(height, 1)))) {
+    glClearColor(0.05f, 0.06f, 0.09f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return;
+  }
+  collectLights(world);
+  collectMeshes(world);
+  collectShadows(world);
+  collectPuffs(world, seconds);
+  const SceneView& v = view_;
+  // Every pixel is covered by a mesh or the sky: only depth needs clearing.
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glEnable(GL_CULL_FACE);
+  // The view flips z, so what faces the eye is wound clockwise on screen.
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
+  glDisable(GL_BLEND);
+
+  meshShader_.use();
+  glUniformMatrix4fv(meshShader_.uniform("uViewProj"), 1, GL_FALSE, v.viewProj.data());
+  glUniform3f(meshShader_.uniform("uEye"), v.eye.x, v.eye.y, v.eye.z);
+  glUniform3f(meshShader_.uniform("uSunDir"), v.sunDir.x, v.sunDir.y, v.sunDir.z);
+  glUniform3f(meshShader_.uniform("uSunColor"), v.sunColor.r, v.sunColor.g, v.sunColor.b);
+  glUniform3f(meshShader_.uniform("uAmbient"), v.ambient.r, v.ambient.g, v.ambient.b);
+  glUniform2f(meshShader_.uniform("uFog"), v.fogStart, 1.0f / (v.fogEnd - v.fogStart));
+  glUniform3f(meshShader_.uniform("uFogColor"), v.horizon.r, v.horizon.g, v.horizon.b);
+  glUniform1i(meshShader_.uniform("uSpotCount"), int(lights_.size()));
+  {
+    float pos[kMaxSpots * 4] = {}, dir[kMaxSpots * 4] = {}, col[kMaxSpots * 3] = {};
+    for (std::size_t i = 0; i < lights_.size(); ++i) {
+      std::copy(lights_[i].pos, lights_[i].pos + 4, pos + i * 4);
+      std::copy(lights_[i].dir, lights_[i].dir + 4, dir + i * 4);
+      std::copy(lights_[i].color, lights_[i].color + 3, col + i * 3);
+    }
+    glUniform4fv(meshShader_.uniform("uSpotPos"), kMaxSpots, pos);
+    glUniform4fv(meshShader_.uniform("uSpotDir"), kMaxSpots, dir);
+    glUniform3fv(meshShader_.uniform("uSpotColor"), kMaxSpots, col);
+  }
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, textures_.texture());
+  drawMeshes(opaque_);
+
+  sky_.draw(v);
+  spots_.draw(v, shadows_, true);
+
+  bool anyBlended =
+      std::any_of(blended_.begin(), blended_.end(), [](const auto& g) { return !g.empty(); });
+  if (anyBlended) {
+    meshShader_.use();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawMeshes(blended_);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+  spots_.draw(v, puffs_, false);
+  glBindVertexArray(0);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
+}
+
+}  // namespace platform

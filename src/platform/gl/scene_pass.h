@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/gl/mesh_library.h"
+#include "platform/gl/scene_view.h"
+#include "platform/gl/shader_program.h"
+#include "platform/gl/sky_pass.h"
+#include "platform/gl/spot_pass.h"
+#include "platform/gl/texture_library.h"
+
+namespace engine {
+class World;
+class GameObject;
+}  // namespace engine
+
+namespace platform {
+
+// The 3D picture of the world: every shown mesh, batched into one instanced
+// draw per mesh shape, lit by the sun and headlights, fogged into the sky,
+// with blob shadows under the bodies and the large things.
+class ScenePass {
+ public:
+  bool create(bool gles, std::string& error);
+  // Draws the world's top camera into the bound framebuffer of that size.
+  void draw(const engine::World& world, int width, int height, float seconds);
+
+ private:
+  struct Spot {
+    float pos[4];
+    float dir[4];
+    float color[3];
+    float distance;
+  };
+  bool setUpView(const engine::World& world, float aspect);
+  void collectLights(const engine::World& world);
+  void collectMeshes(const engine::World& world);
+  void collectShadows(const engine::World& world);
+  void collectPuffs(const engine::World& world, float seconds);
+  void drawMeshes(const std::array<std::vector<MeshInstance>, MeshLibrary::kCount>& groups);
+  float groundBelow(float x, float z, float top) const;
+
+  ShaderProgram meshShader_;
+  MeshLibrary meshes_;
+  TextureLibrary textures_;
+  SkyPass sky_;
+  SpotPass spots_;
+  SceneView view_;
+  std::vector<Spot> lights_;
+  // Kept between frames so a steady scene allocates nothing.
+  std::array<std::vector<MeshInstance>, MeshLibrary::kCount> opaque_, blended_;
+  struct Ground {
+    float x0, z0, x1, z1, top;
+  };
+  std::vector<Ground> grounds_;
+  std::vector<SpotInstance> shadows_, puffs_;
+};
+
+}  // namespace platform

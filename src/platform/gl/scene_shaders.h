@@ -1,0 +1,167 @@
+#pragma once
+
+namespace platform::shaders {
+
+// The scene's meshes: lit per vertex (sun, ambient, a few headlights) and
+// fogged into the sky, so that the per-pixel work is one texture read.
+inline constexpr const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iPosLayer;
+layout(location = 4) in vec4 iQuat;
+layout(location = 5) in vec4 iSizeMetres;
+layout(location = 6) in vec4 iColor;
+layout(location = 7) in vec4 iUv;
+uniform mat4 uViewProj;
+uniform vec3 uEye;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec2 uFog;
+uniform int uSpotCount;
+uniform vec4 uSpotPos[4];
+uniform vec4 uSpotDir[4];
+uniform vec3 uSpotColor[4];
+out vec3 vLight;
+out vec3 vUv;
+out vec4 vColor;
+out float vFog;
+vec3 rotate(vec4 q, vec3 v) {
+  vec3 t = 2.0 * cross(q.xyz, v);
+  return v + q.w * t + cross(q.xyz, t);
+}
+void main() {
+  vec3 local = aPos * iSizeMetres.xyz;
+  vec3 world = rotate(iQuat, local) + iPosLayer.xyz;
+  vec3 n = normalize(rotate(iQuat, aNormal / iSizeMetres.xyz));
+  vec2 uv = aUv;
+  if (iSizeMetres.w > 0.0) {
+    vec3 an = abs(aNormal);
+    uv = (an.x > 0.5 ? local.zy : (an.y > 0.5 ? local.xz : local.xy)) / iSizeMetres.w;
+  }
+  vUv = vec3(uv * iUv.xy + iUv.zw, iPosLayer.w);
+  vec3 light = uAmbient * (0.75 + 0.25 * n.y) + uSunColor * max(dot(n, uSunDir), 0.0);
+  for (int i = 0; i < 4; ++i) {
+    if (i >= uSpotCount) break;
+    vec3 d = uSpotPos[i].xyz - world;
+    float dist = length(d);
+    vec3 l = d / max(dist, 0.001);
+    float reach = clamp(1.0 - dist / uSpotPos[i].w, 0.0, 1.0);
+    float cone = smoothstep(uSpotDir[i].w, mix(uSpotDir[i].w, 1.0, 0.4), dot(-l, uSpotDir[i].xyz));
+    light += uSpotColor[i] * (reach * reach * cone * max(dot(n, l), 0.0));
+  }
+  vLight = light;
+  vColor = iColor;
+  float dist = length(world - uEye);
+  float f = clamp((dist - uFog.x) * uFog.y, 0.0, 1.0);
+  vFog = f * (2.0 - f);
+  gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(
+uniform mediump sampler2DArray uTextures;
+uniform vec3 uFogColor;
+in vec3 vLight;
+in vec3 vUv;
+in vec4 vColor;
+in float vFog;
+out vec4 fragColor;
+void main() {
+  vec4 t = texture(uTextures, vUv);
+  vec3 albedo = t.rgb * mix(vec3(1.0), vColor.rgb, t.a);
+  fragColor = vec4(mix(albedo * vLight, uFogColor, vFog), vColor.a);
+}
+)";
+
+// The sky behind everything: a gradient from the sky's colour, the sun's
+// glow, drawn at the far plane after the scene so hidden pixels cost nothing.
+inline constexpr const char* kSkyVertex = R"(
+uniform vec3 uForward;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec3 vRay;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vRay = uForward + p.x * uRight + p.y * uUp;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uBelow;
+uniform vec3 uSunDir;
+uniform vec3 uSunGlow;
+in vec3 vRay;
+out vec4 fragColor;
+void main() {
+  vec3 d = normalize(vRay);
+  float up = max(d.y, 0.0);
+  vec3 c = mix(uHorizon, uZenith, sqrt(up));
+  c = mix(c, uBelow, clamp(-d.y * 6.0, 0.0, 1.0));
+  float s = max(dot(d, uSunDir), 0.0);
+  float s2 = s * s;
+  float s8 = s2 * s2;
+  s8 *= s8;
+  c += uSunGlow * (s8 * s8 * 0.35 + step(0.9992, s) * 2.0);
+  fragColor = vec4(c, 1.0);
+}
+)";
+
+// Night stars: a handful of points instead of a per-pixel pattern.
+inline constexpr const char* kStarVertex = R"(
+layout(location = 0) in vec4 aStar;
+uniform mat4 uViewRotProj;
+out float vBright;
+void main() {
+  vec4 p = uViewRotProj * vec4(aStar.xyz, 1.0);
+  gl_Position = p.xyww;
+  gl_PointSize = aStar.w > 0.8 ? 2.0 : 1.0;
+  vBright = aStar.w;
+}
+)";
+
+inline constexpr const char* kStarFragment = R"(
+in float vBright;
+out vec4 fragColor;
+void main() { fragColor = vec4(vec3(0.55 + 0.45 * vBright), 1.0); }
+)";
+
+// Soft round spots on quads: blob shadows on the ground and the placeholder
+// puffs of particle effects, both as instances of one quad.
+inline constexpr const char* kSpotVertex = R"(
+layout(location = 0) in vec4 iCentre;
+layout(location = 1) in vec4 iAxisA;
+layout(location = 2) in vec4 iAxisB;
+layout(location = 3) in vec4 iColor;
+uniform mat4 uViewProj;
+uniform vec3 uEye;
+uniform vec2 uFog;
+out vec2 vQuad;
+out vec4 vColor;
+void main() {
+  vec2 q = vec2((gl_VertexID & 1) == 1 ? 1.0 : -1.0, gl_VertexID >= 2 ? 1.0 : -1.0);
+  vec3 world = iCentre.xyz + iAxisA.xyz * q.x + iAxisB.xyz * q.y;
+  float dist = length(world - uEye);
+  float fog = clamp((dist - uFog.x) * uFog.y, 0.0, 1.0);
+  vQuad = q;
+  vColor = vec4(iColor.rgb, iColor.a * (1.0 - fog));
+  gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+inline constexpr const char* kSpotFragment = R"(
+in vec2 vQuad;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  float r = dot(vQuad, vQuad);
+  float a = clamp(1.0 - r, 0.0, 1.0);
+  fragColor = vec4(vColor.rgb, vColor.a * a * a);
+}
+)";
+
+}  // namespace platform::shaders
