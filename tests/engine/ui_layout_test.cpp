@@ -1,0 +1,247 @@
+// Every screen of the shipped game, laid out the way a 16:9 phone, a 4:3
+// tablet and a 21:9 phone show it: what the player is shown must be on the
+// screen, two controls shown at once must not share a spot, and each text
+// must fit its box.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "engine/components/button.h"
+#include "engine/components/slider.h"
+#include "engine/components/text.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/ui/ui_layout.h"
+#include "engine/world.h"
+#include "frontend/main_menu.h"
+#include "packages/vehicle/touch_control.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Rect;
+using engine::UiNode;
+using engine::Vec2;
+
+// One moment of play: a scene as it starts, with these objects shown (+) or
+// hidden (-), as the game's own flow shows and hides them.
+struct Moment {
+  int scene;  // build index: 0 loader, 1 menu, 2 level
+  const char* what;
+  std::vector<std::string> changes;
+};
+
+const std::vector<Moment>& moments() {
+  static const std::vector<Moment> all = {
+      {0, "the splash", {}},
+
+      {1, "the main menu", {}},
+      {1, "the main menu with the music off",
+       {"-Canvas/mainMenuPanel/MusicOn", "+Canvas/mainMenuPanel/MusicOff"}},
+      {1, "the settings", {"-Canvas/mainMenuPanel", "+Canvas/settingPanel"}},
+      {1, "the mode choice", {"-Canvas/mainMenuPanel", "+Canvas/ModeSelectionPanel"}},
+      {1, "the garage during its intro", {"-Canvas/mainMenuPanel", "+Canvas/BusSelectionPanel"}},
+      {1, "the garage on a bus for sale",
+       {"-Canvas/mainMenuPanel", "+Canvas/BusSelectionPanel", "+Canvas/BusSelectionPanel/NextBtns",
+        "+Canvas/BusSelectionPanel/NextBtns/Left", "-Canvas/BusSelectionPanel/SelectButton",
+        "+Canvas/BusSelectionPanel/BuyButton", "+Canvas/BusSelectionPanel/PriceTag"}},
+      {1, "the garage with too few coins",
+       {"-Canvas/mainMenuPanel", "+Canvas/BusSelectionPanel", "+Canvas/BusSelectionPanel/NextBtns",
+        "-Canvas/BusSelectionPanel/SelectButton", "+Canvas/BusSelectionPanel/BuyButton",
+        "+Canvas/BusSelectionPanel/PriceTag", "+Canvas/BusSelectionPanel/PopUpEnough"}},
+      {1, "the garage after a purchase",
+       {"-Canvas/mainMenuPanel", "+Canvas/BusSelectionPanel", "+Canvas/BusSelectionPanel/NextBtns",
+        "+Canvas/BusSelectionPanel/NextBtns/Left", "+Canvas/BusSelectionPanel/PopUpSuccess"}},
+      {1, "the level choice", {"-Canvas/mainMenuPanel", "+Canvas/levelSelectionPanel"}},
+      {1, "the quit dialog", {"-Canvas/mainMenuPanel", "+Canvas/exitPanel"}},
+      {1, "the wait for an ad", {"-Canvas/mainMenuPanel", "+Canvas/adsLoadingPanel"}},
+      {1, "the loading screen", {"+Canvas/loadingPanel"}},
+
+      {2, "an opening view", {"+Canvas/SkipView"}},
+      {2, "driving with the arrows", {"+Canvas/ControlBtn"}},
+      {2, "driving with the wheel",
+       {"+Canvas/ControlBtn", "-Canvas/ControlBtn/SteerArrows", "+Canvas/ControlBtn/SteeringWheel"}},
+      {2, "driving in reverse",
+       {"+Canvas/ControlBtn", "-Canvas/ControlBtn/GearSelector/Forward",
+        "+Canvas/ControlBtn/GearSelector/Backward"}},
+      {2, "the level-1 pop-up", {"+Canvas/ControlBtn", "+Canvas/PortParkingPanel"}},
+      {2, "the level-2 pop-up", {"+Canvas/ControlBtn", "+Canvas/PortToTerminal"}},
+      {2, "the level-8 pop-up", {"+Canvas/ControlBtn", "+Canvas/Panel8th"}},
+      {2, "the pick-up pop-up", {"+Canvas/ControlBtn", "+Canvas/PickPassenegrs"}},
+      {2, "the second pick-up pop-up", {"+Canvas/ControlBtn", "+Canvas/PickPassenegrs5th"}},
+      {2, "the level-10 pop-up", {"+Canvas/ControlBtn", "+Canvas/TowardsPort"}},
+      {2, "the check-post pop-up", {"+Canvas/ControlBtn", "+Canvas/CheckpostPanel"}},
+      {2, "the open barrier", {"+Canvas/ControlBtn", "+Canvas/SecurityPanel"}},
+      {2, "the fuel stop",
+       {"+Canvas/ControlBtn", "+Canvas/FuelPumpPanel", "+Canvas/FuelPumpPanel/FuelPumpFrame/FuelPumpDone"}},
+      {2, "a bus stop", {"+Canvas/DoorPopUp", "+Canvas/DoorOpenBtn"}},
+      {2, "boarding done", {"+Canvas/DoorCloseBtn"}},
+      {2, "the finish", {"+Canvas/DropPanel", "+Canvas/DoorOpenBtn"}},
+      {2, "the pause screen", {"+Canvas/ControlBtn", "+Canvas/pausePanel"}},
+      {2, "the failure screen", {"+Canvas/ControlBtn", "+Canvas/levelFailPanel"}},
+      {2, "the success screen", {"+Canvas/ControlBtn", "+Canvas/levelCompletePanel"}},
+      {2, "the cover", {"+Canvas/ControlBtn", "+Canvas/adsLoadingPanel"}},
+      {2, "the loading screen", {"+Canvas/loadingPanel"}},
+  };
+  return all;
+}
+
+GameObject* findPath(const engine::World& world, const std::string& path) {
+  std::stringstream in(path);
+  std::string step;
+  GameObject* at = nullptr;
+  while (std::getline(in, step, '/')) {
+    GameObject* next = nullptr;
+    if (!at) {
+      for (std::uint32_t i : world.roots())
+        if (world.objectAt(i).name() == step) next = &world.objectAt(i);
+    } else {
+      for (int i = 0; i < at->childCount(); ++i)
+        if (at->child(i).name() == step) next = &at->child(i);
+    }
+    if (!next) return nullptr;
+    at = next;
+  }
+  return at;
+}
+
+std::string pathOf(const GameObject& o) {
+  std::string p = o.name();
+  for (GameObject* a = o.parent().tryGet(); a; a = a->parent().tryGet()) p = a->name() + "/" + p;
+  return p;
+}
+
+// Something a finger presses: a button, a slider or an on-screen driving control.
+bool isControl(const GameObject& o) {
+  return o.getComponent<engine::Button>().tryGet() || o.getComponent<engine::Slider>().tryGet() ||
+         o.getComponent<vehicle::TouchControl>().tryGet();
+}
+
+bool isWithin(const GameObject* inner, const GameObject* outer) {
+  for (const GameObject* a = inner; a; a = a->parent().tryGet())
+    if (a == outer) return true;
+  return false;
+}
+
+bool offScreen(const Rect& r, Vec2 screen) {
+  const float e = 0.5f;
+  return r.x < -e || r.y < -e || r.x + r.w > screen.x + e || r.y + r.h > screen.y + e;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  const float e = 0.5f;
+  return a.x + e < b.x + b.w && b.x + e < a.x + a.w && a.y + e < b.y + b.h && b.y + e < a.y + a.h;
+}
+
+// How wide the game's sans-serif face sets a text, in ems: a little wider
+// than it really is, so that what passes here fits on screen.
+float emWidth(const std::string& s, bool bold) {
+  float w = 0;
+  for (unsigned char c : s) {
+    if (c == ' ')
+      w += 0.33f;
+    else if (std::isupper(c))
+      w += 0.74f;
+    else
+      w += 0.6f;
+  }
+  return bold ? w * 1.1f : w;
+}
+
+// The lines a text takes in a box of that width (one unless it wraps), and its widest line.
+std::vector<std::string> linesOf(const engine::Text& t, float width, float px) {
+  if (!t.wrap) return {t.text};
+  std::vector<std::string> lines;
+  std::stringstream in(t.text);
+  std::string word, line;
+  while (in >> word) {
+    std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && emWidth(longer, t.bold) * px > width) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+std::string describe(const Rect& r) {
+  std::ostringstream s;
+  s << "(" << r.x << ", " << r.y << ", " << r.w << " x " << r.h << ")";
+  return s.str();
+}
+
+TEST(ShippedScreens, ShowEverythingOnScreenWithoutControlsOverlapping) {
+  engine::Log::get().toNowhere();
+  const std::int32_t levelBefore = game::MainMenu::levelNo;
+  app::GameOptions options;
+  options.memoryStore = true;
+  options.openLinks = false;
+  std::string error;
+  auto game = app::Game::create(options, error);
+  ASSERT_TRUE(game) << error;
+  engine::Runtime& rt = game->runtime();
+  const Vec2 screens[] = {{1280, 720}, {960, 720}, {1680, 720}};
+
+  for (const Moment& m : moments()) {
+    // The level as it is before a level's own steps: no pop-up, no controls.
+    game::MainMenu::levelNo = 0;
+    ASSERT_TRUE(rt.scenes().load(m.scene));
+    rt.frame();
+    rt.frame();
+    for (const std::string& change : m.changes) {
+      GameObject* o = findPath(rt.world(), change.substr(1));
+      ASSERT_TRUE(o) << m.what << ": no object " << change.substr(1);
+      o->setActive(change[0] == '+');
+    }
+    for (Vec2 screen : screens) {
+      engine::UiLayout layout;
+      layout.build(rt.world(), screen);
+      std::ostringstream at;
+      at << m.what << " at " << screen.x << "x" << screen.y << ": ";
+      ASSERT_FALSE(layout.nodes().empty()) << at.str() << "nothing is shown";
+
+      std::vector<const UiNode*> controls;
+      for (const UiNode& n : layout.nodes()) {
+        const engine::Text* text = n.object->getComponent<engine::Text>().tryGet();
+        bool control = isControl(*n.object);
+        if (control) controls.push_back(&n);
+        if ((control || (text && !text->text.empty())) && offScreen(n.rect, screen))
+          ADD_FAILURE() << at.str() << pathOf(*n.object) << " lies partly off the screen at "
+                        << describe(n.rect);
+        if (text && !text->text.empty()) {
+          float px = text->size * n.scale;
+          std::vector<std::string> lines = linesOf(*text, n.rect.w, px);
+          float widest = 0;
+          for (const std::string& l : lines) widest = std::max(widest, emWidth(l, text->bold) * px);
+          float tall = float(lines.size()) * px * 1.17f;
+          if (widest > n.rect.w + 0.5f || tall > n.rect.h + 0.5f)
+            ADD_FAILURE() << at.str() << pathOf(*n.object) << ": \"" << text->text
+                          << "\" needs about " << widest << " x " << tall << " but has "
+                          << n.rect.w << " x " << n.rect.h;
+        }
+      }
+      for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+          const UiNode& a = *controls[i];
+          const UiNode& b = *controls[j];
+          // A pedal made of two parts is one control.
+          if (isWithin(a.object, b.object) || isWithin(b.object, a.object)) continue;
+          if (overlap(a.rect, b.rect))
+            ADD_FAILURE() << at.str() << pathOf(*a.object) << " " << describe(a.rect)
+                          << " overlaps " << pathOf(*b.object) << " " << describe(b.rect);
+        }
+    }
+  }
+  game::MainMenu::levelNo = levelBefore;
+  engine::Log::get().toStderr();
+}
+
+}  // namespace
