@@ -1,10 +1,23 @@
 # Runs one scenario script headless and judges it: by NAME.expected when there
 # is one (`exit N`, then the exact output), else by a clean pass (exit 0).
 # With TWICE, runs it twice and requires the same output byte for byte.
+# With WINDOW, runs it in an offscreen window instead, from a copy in RUNDIR
+# so that what it writes stays out of the sources; WRITES names files it must
+# write there.
+if(WINDOW)
+  file(REMOVE_RECURSE ${RUNDIR})
+  file(MAKE_DIRECTORY ${RUNDIR})
+  file(COPY ${WORKDIR}/${SCRIPT} DESTINATION ${RUNDIR})
+  set(WORKDIR ${RUNDIR})
+  set(mode SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ${BIN})
+else()
+  set(mode ${BIN} --headless)
+endif()
+
 function(run_once out_var err_var rc_var)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env SWITCHBACK_CONTENT=${CONTENT} SWITCHBACK_STORE=
-      ${BIN} --headless --scenario ${SCRIPT}
+      ${mode} --scenario ${SCRIPT}
     WORKING_DIRECTORY ${WORKDIR}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
   set(${out_var} "${out}" PARENT_SCOPE)
@@ -43,3 +56,13 @@ if(EXISTS ${EXPECTED})
 elseif(NOT rc EQUAL 0)
   message(FATAL_ERROR "${SCRIPT} exited ${rc}")
 endif()
+
+foreach(f ${WRITES})
+  if(NOT EXISTS ${RUNDIR}/${f})
+    message(FATAL_ERROR "${SCRIPT} did not write ${f}")
+  endif()
+  file(READ ${RUNDIR}/${f} head LIMIT 8 HEX)
+  if(f MATCHES "\\.png$" AND NOT head STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "${f} is not a PNG")
+  endif()
+endforeach()
