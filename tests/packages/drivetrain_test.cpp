@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "packages/vehicle/drivetrain.h"
+
+namespace {
+
+// A 12 t bus as a point on a flat road, with rolling and air resistance, so
+// that the drivetrain's forces can be followed through whole drives.
+struct Road {
+  vehicle::Drivetrain box;
+  float speed = 0;  // m/s
+  vehicle::DriveOutput out;
+
+  void drive(const vehicle::DriveInput& in, float seconds) {
+    const float mass = 12000, dt = 0.02f;
+    for (float t = 0; t < seconds; t += dt) {
+      out = box.step(in, speed, dt);
+      float resist = 0.012f * mass * 9.81f + 3.5f * speed * std::abs(speed);
+      float brake = out.brakeForce;
+      float force = out.engineForce - (speed > 0 ? resist : speed < 0 ? -resist : 0);
+      float next = speed + force / mass * dt;
+      // Brakes stop a wheel; they never push it the other way.
+      float slow = brake / mass * dt;
+      if (std::abs(next) <= slow && std::abs(out.engineForce) < brake) {
+        next = 0;
+      } else if (next > 0) {
+        next -= slow;
+      } else if (next < 0) {
+        next += slow;
+      }
+      speed = next;
+    }
+  }
+  float kmh() const { return speed * 3.6f; }
+};
+
+TEST(Drivetrain, FullThrottleGetsABusGoingAndTheGovernorHoldsItsTopSpeed) {
+  Road r;
+  r.drive({.throttle = 1}, 10);
+  EXPECT_GT(r.kmh(), 20) << "moving well within ten seconds";
+  EXPECT_GT(r.out.gear, 1) << "the box has shifted up";
+  r.drive({.throttle = 1}, 120);
+  EXPECT_GT(r.kmh(), 70);
+  EXPECT_LE(r.kmh(), 81);
+  EXPECT_LE(r.out.rpm, r.box.spec().maxRpm);
+}
+
+TEST(Drivetrain, BrakingStopsAndHoldingTheBrakeStillBacksUp) {
+  Road r;
+  r.drive({.throttle = 1}, 15);
+  float braked = 0;
+  while (r.speed > 0 && braked < 10) {
+    r.drive({.brake = 1}, 0.02f);
+    braked += 0.02f;
+  }
+  EXPECT_LT(braked, 3) << "a full brake stops a bus from 40 km/h in a few seconds";
+  // Just stopped with the pedal still down: not creeping back yet.
+  r.drive({.brake = 1}, 0.3f);
+  EXPECT_EQ(r.speed, 0);
+  EXPECT_GT(r.box.gear(), 0);
+  r.drive({.brake = 1}, 6);
+  EXPECT_EQ(r.out.gear, -1);
+  EXPECT_LT(r.kmh(), -5);
+  EXPECT_GE(r.kmh(), -15.5f) << "reverse is slow";
+  // The throttle brakes the backing bus, then takes it forward again.
+  r.drive({.throttle = 1}, 8);
+  EXPECT_GT(r.out.gear, 0);
+  EXPECT_GT(r.kmh(), 5);
+}
+
+TEST(Drivetrain, NoDriveWithoutTheEngineOrTheDriver) {
+  struct Case {
+    const char* what;
+    vehicle::DriveInput in;
+  } cases[] = {
+      {"engine off", {.throttle = 1, .running = false}},
+      {"driver not in control", {.throttle = 1, .controllable = false}},
+  };
+  for (const Case& c : cases) {
+    Road r;
+    r.drive(c.in, 5);
+    EXPECT_EQ(r.speed, 0) << c.what;
+    EXPECT_EQ(r.out.engineForce, 0) << c.what;
+  }
+}
+
+TEST(Drivetrain, SteeringNarrowsWithSpeedAndTurnsAtItsOwnPace) {
+  vehicle::Drivetrain box;
+  vehicle::DriveOutput first = box.step({.steer = 1}, 0, 0.02f);
+  EXPECT_LT(first.steerRadians, 0.1f) << "the wheel turns over time, not at once";
+  vehicle::DriveOutput still{};
+  for (int i = 0; i < 100; ++i) still = box.step({.steer = 1}, 0, 0.02f);
+  vehicle::DriveOutput fast{};
+  for (int i = 0; i < 100; ++i) fast = box.step({.steer = 1}, 80 / 3.6f, 0.02f);
+  EXPECT_NEAR(still.steerRadians * 180 / 3.14159f, box.spec().maxSteerDegrees, 0.5f);
+  EXPECT_NEAR(fast.steerRadians * 180 / 3.14159f, box.spec().minSteerDegrees, 0.5f);
+  for (int i = 0; i < 100; ++i) still = box.step({.steer = -1}, 0, 0.02f);
+  EXPECT_LT(still.steerRadians, 0) << "left is negative";
+}
+
+}  // namespace
