@@ -32,10 +32,11 @@ GlRenderer::GlRenderer(Window& window, engine::Runtime& rt)
       rt_(rt),
       renderScale_(renderScaleFromEnvironment()),
       scene_(std::make_unique<ScenePass>()),
+      ui_(std::make_unique<UiPass>()),
       target_(std::make_unique<ScaledTarget>()) {
   std::string error;
   if (!window_.gles()) glEnable(GL_PROGRAM_POINT_SIZE);
-  if (!scene_->create(window_.gles(), error)) {
+  if (!scene_->create(window_.gles(), error) || !ui_->create(window_.gles(), error)) {
     engine::Log::get().error("renderer: " + error);
     return;
   }
@@ -45,7 +46,6 @@ GlRenderer::GlRenderer(Window& window, engine::Runtime& rt)
 GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::draw(const engine::World& world, const engine::FrameInfo& frame) {
-  (void)frame;
   engine::Vec2 size = window_.pixelSize();
   int w = int(size.x), h = int(size.y);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -65,7 +65,8 @@ void GlRenderer::draw(const engine::World& world, const engine::FrameInfo& frame
   } else {
     scene_->draw(world, w, h, seconds);
   }
-  glViewport(0, 0, w, h);
+  ui_->draw(world, w, h);
+  if (frame.held) ui_->drawHeld(w, h);
 }
 
 void GlRenderer::render(const engine::World& world, const engine::FrameInfo& frame) {

@@ -1,9 +1,246 @@
 #include "platform/gl/ui_pass.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/components/button.h"
+#include "engine/components/image.h"
+#include "engine/components/slider.h"
+#include "engine/components/text.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "platform/gl/icon_painter.h"
+#include "platform/gl/ui_shaders.h"
+
 namespace platform {
 
-bool UiPass::create(bool, std::string&) {
+namespace {
+
+using engine::Color;
+using engine::Rect;
+
+Color times(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// How a button looks in its state: disabled over pressed over hovered.
+Color buttonTint(const engine::Button& b) {
+  if (!b.interactable) return b.disabledTint;
+  if (b.held) return b.pressedTint;
+  if (b.hovered) return b.hoverTint;
+  return {1, 1, 1, 1};
+}
+
+}  // namespace
+
+bool UiPass::create(bool gles, std::string& error) {
+  if (!shader_.build(gles, shaders::kUiVertex, shaders::kUiFragment, error)) return false;
+  shader_.use();
+  glUniform1i(shader_.uniform("uIcons"), 0);
+  glUniform1i(shader_.uniform("uText"), 1);
+  IconAtlas atlas = paintIcons();
+  glUniform2f(shader_.uniform("uIconCell"), float(IconAtlas::kCell) / atlas.width,
+              float(IconAtlas::kCell) / atlas.height);
+  screenLoc_ = shader_.uniform("uScreen");
+  icons_ = makeTexture();
+  glBindTexture(GL_TEXTURE_2D, icons_.get());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width, atlas.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+               atlas.pixels.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+  vao_ = makeVertexArray();
+  vertices_ = makeBuffer();
+  indices_ = makeBuffer();
+  glBindVertexArray(vao_.get());
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
+  for (int a = 0; a < 4; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)(std::size_t(a) * 16));
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.get());
+  glBindVertexArray(0);
   return true;
+}
+
+void UiPass::quad(const Rect& r, Color c, Kind kind, float radius, Fill fill, float amount,
+                  int icon, GLuint text) {
+  if (r.w <= 0 || r.h <= 0 || c.a <= 0.001f) return;
+  if (batches_.empty() || (kind == kText && batches_.back().text != text && batches_.back().text))
+    batches_.push_back({int(quads_.size() / 4), 0, 0});
+  Batch& b = batches_.back();
+  if (kind == kText) b.text = text;
+  ++b.quads;
+  float au = 0, av = 0;
+  if (kind == kIcon) {
+    int cells = IconAtlas::kColumns;
+    int rows = (int(iconNames().size()) + cells - 1) / cells;
+    au = float(icon % cells) / cells;
+    av = float(icon / cells) / rows;
+  }
+  const float hw = r.w * 0.5f, hh = r.h * 0.5f, fm = float(fill);
+  const float k = float(kind);
+  quads_.push_back({r.x, r.y, 0, 0, c.r, c.g, c.b, c.a, k, radius, hw, hh, fm, amount, au, av});
+  quads_.push_back(
+      {r.x + r.w, r.y, 1, 0, c.r, c.g, c.b, c.a, k, radius, hw, hh, fm, amount, au, av});
+  quads_.push_back(
+      {r.x, r.y + r.h, 0, 1, c.r, c.g, c.b, c.a, k, radius, hw, hh, fm, amount, au, av});
+  quads_.push_back(
+      {r.x + r.w, r.y + r.h, 1, 1, c.r, c.g, c.b, c.a, k, radius, hw, hh, fm, amount, au, av});
+}
+
+void UiPass::image(const engine::GameObject& o, const engine::UiNode& n) {
+  const engine::Image* img = o.getComponent<engine::Image>().tryGet();
+  if (!img) return;
+  Color c = img->color;
+  if (const engine::Button* b = o.getComponent<engine::Button>().tryGet())
+    c = times(c, buttonTint(*b));
+  Fill fill = kNoFill;
+  if (img->fillMethod == "horizontal")
+    fill = kHorizontal;
+  else if (img->fillMethod == "vertical")
+    fill = kVertical;
+  else if (img->fillMethod == "radial")
+    fill = kRadial;
+  float amount = img->fill();
+  if (!img->sprite.empty()) {
+    int icon = iconIndex(img->sprite);
+    if (icon >= 0) {
+      // Icons are square: the largest square the rectangle holds, centred.
+      float side = std::min(n.rect.w, n.rect.h);
+      Rect sq{n.rect.x + (n.rect.w - side) * 0.5f, n.rect.y + (n.rect.h - side) * 0.5f, side, side};
+      quad(sq, c, kIcon, 0, fill, amount, icon);
+      return;
+    }
+    if (warnedSprite_ != img->sprite) {
+      warnedSprite_ = img->sprite;
+      engine::Log::get().warning("ui: no icon named \"" + img->sprite + "\"; drawn as its shape");
+    }
+  }
+  Kind kind = kPlain;
+  if (img->shape == "rounded")
+    kind = kRounded;
+  else if (img->shape == "circle")
+    kind = kOval;
+  quad(n.rect, c, kind, img->radius * n.scale, fill, amount);
+}
+
+void UiPass::slider(const engine::Slider& s, const engine::UiNode& n) {
+  float span = s.maxValue - s.minValue;
+  float t = span != 0 ? std::clamp((s.value() - s.minValue) / span, 0.0f, 1.0f) : 0;
+  const Rect& r = n.rect;
+  bool across = r.w >= r.h;
+  float thick = std::max(4.0f, (across ? r.h : r.w) * 0.28f);
+  float knob = std::min(across ? r.h : r.w, 44 * n.scale);
+  float alpha = s.interactable ? 1.0f : 0.5f;
+  Rect track = across ? Rect{r.x + knob * 0.5f, r.y + (r.h - thick) * 0.5f, r.w - knob, thick}
+                      : Rect{r.x + (r.w - thick) * 0.5f, r.y + knob * 0.5f, thick, r.h - knob};
+  quad(track, {0.1f, 0.12f, 0.16f, 0.55f * alpha}, kRounded, thick * 0.5f);
+  Rect done = across ? Rect{track.x, track.y, track.w * t, track.h}
+                     : Rect{track.x, track.y + track.h * (1 - t), track.w, track.h * t};
+  quad(done, {0.25f, 0.7f, 1.0f, alpha}, kRounded, thick * 0.5f);
+  float kx = across ? track.x + track.w * t : r.x + r.w * 0.5f;
+  float ky = across ? r.y + r.h * 0.5f : track.y + track.h * (1 - t);
+  float shadow = knob * 0.08f;
+  quad({kx - knob * 0.5f, ky - knob * 0.5f + shadow, knob, knob}, {0, 0, 0, 0.25f * alpha}, kOval);
+  quad({kx - knob * 0.5f, ky - knob * 0.5f, knob, knob}, {1, 1, 1, alpha}, kOval);
+}
+
+void UiPass::text(const engine::GameObject& o, const engine::UiNode& n) {
+  const engine::Text* t = o.getComponent<engine::Text>().tryGet();
+  if (!t || t->text.empty() || t->color.a <= 0.001f) return;
+  int px = std::max(1, int(std::lround(t->size * n.scale)));
+  TextImage img = texts_.image(*t, px, std::max(1, int(n.rect.w)));
+  if (!img.texture) return;
+  float x = n.rect.x;
+  if (t->alignment == "center")
+    x += (n.rect.w - img.width) * 0.5f;
+  else if (t->alignment == "right")
+    x += n.rect.w - img.width;
+  float y = n.rect.y + (n.rect.h - img.height) * 0.5f;
+  // Whole pixels keep the glyphs as sharp as they were rasterised.
+  Rect r{std::round(x), std::round(y), float(img.width), float(img.height)};
+  quad(r, t->color, kText, 0, kNoFill, 1, 0, img.texture);
+}
+
+void UiPass::draw(const engine::World& world, int width, int height) {
+  layout_.build(world, {float(width), float(height)});
+  quads_.clear();
+  batches_.clear();
+  for (const engine::UiNode& n : layout_.nodes()) {
+    const engine::GameObject& o = *n.object;
+    image(o, n);
+    if (const engine::Slider* s = o.getComponent<engine::Slider>().tryGet()) slider(*s, n);
+    text(o, n);
+  }
+  flush(width, height);
+  texts_.endFrame();
+}
+
+void UiPass::drawHeld(int width, int height) {
+  quads_.clear();
+  batches_.clear();
+  float w = float(width), h = float(height);
+  quad({0, 0, w, h}, {0.02f, 0.03f, 0.05f, 0.55f}, kPlain);
+  float scale = std::min(w / 1280.0f, h / 720.0f);
+  static const std::string kNote = "Paused";
+  TextImage img = texts_.note(kNote, std::max(8, int(std::lround(30 * scale))));
+  if (img.texture) {
+    float pw = img.width + 64 * scale, ph = img.height + 28 * scale;
+    quad({(w - pw) * 0.5f, (h - ph) * 0.5f, pw, ph}, {0.08f, 0.09f, 0.12f, 0.85f}, kRounded,
+         ph * 0.5f);
+    quad({std::round((w - img.width) * 0.5f), std::round((h - img.height) * 0.5f), float(img.width),
+          float(img.height)},
+         {1, 1, 1, 0.95f}, kText, 0, kNoFill, 1, 0, img.texture);
+  }
+  flush(width, height);
+}
+
+void UiPass::flush(int width, int height) {
+  if (quads_.empty()) return;
+  int quadCount = int(quads_.size() / 4);
+  glBindVertexArray(vao_.get());
+  if (quadCount > indexQuads_) {
+    indexQuads_ = std::max(quadCount * 2, 256);
+    std::vector<std::uint32_t> idx;
+    idx.reserve(std::size_t(indexQuads_) * 6);
+    for (int q = 0; q < indexQuads_; ++q) {
+      std::uint32_t b = std::uint32_t(q) * 4;
+      idx.insert(idx.end(), {b, b + 1, b + 2, b + 1, b + 3, b + 2});
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.get());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(std::uint32_t)),
+                 idx.data(), GL_STATIC_DRAW);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
+  if (quads_.size() > vertexCapacity_) {
+    vertexCapacity_ = quads_.size() * 2;
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCapacity_ * sizeof(Vertex)), nullptr,
+                 GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(quads_.size() * sizeof(Vertex)), quads_.data());
+  shader_.use();
+  glUniform2f(screenLoc_, float(width), float(height));
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, icons_.get());
+  glActiveTexture(GL_TEXTURE1);
+  for (const Batch& b : batches_) {
+    if (b.text) glBindTexture(GL_TEXTURE_2D, b.text);
+    glDrawElements(GL_TRIANGLES, b.quads * 6, GL_UNSIGNED_INT,
+                   (void*)(std::size_t(b.firstQuad) * 6 * sizeof(std::uint32_t)));
+  }
+  glActiveTexture(GL_TEXTURE0);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
 }
 
 }  // namespace platform

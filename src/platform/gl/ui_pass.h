@@ -1,17 +1,64 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/ui/ui_layout.h"
+#include "platform/gl/gl_handle.h"
+#include "platform/gl/shader_program.h"
+#include "platform/gl/text_cache.h"
 
 namespace engine {
 class World;
-}
+class GameObject;
+class Slider;
+}  // namespace engine
 
 namespace platform {
 
-// The UI drawn over the 3D view.
+// The UI over the 3D view: images (plain, rounded, round, icons, gauges),
+// texts, buttons in their pressed and disabled looks, sliders; in layout
+// order, gathered into as few draws as the texts allow.
 class UiPass {
  public:
   bool create(bool gles, std::string& error);
+  void draw(const engine::World& world, int width, int height);
+  // The picture of a held game: dimmed, with a small note in the middle.
+  void drawHeld(int width, int height);
+
+ private:
+  enum Kind { kPlain = 0, kRounded = 1, kOval = 2, kIcon = 3, kText = 4 };
+  enum Fill { kNoFill = 0, kHorizontal = 1, kVertical = 2, kRadial = 3 };
+  struct Vertex {
+    float x, y, u, v;
+    float r, g, b, a;
+    float kind, radius, halfW, halfH;
+    float fillMethod, fillAmount, atlasU, atlasV;
+  };
+  struct Batch {
+    int firstQuad = 0, quads = 0;
+    GLuint text = 0;
+  };
+  void quad(const engine::Rect& r, engine::Color c, Kind kind, float radius = 0,
+            Fill fill = kNoFill, float amount = 1, int icon = 0, GLuint text = 0);
+  void image(const engine::GameObject& o, const engine::UiNode& n);
+  void slider(const engine::Slider& s, const engine::UiNode& n);
+  void text(const engine::GameObject& o, const engine::UiNode& n);
+  void flush(int width, int height);
+
+  ShaderProgram shader_;
+  GlVertexArray vao_;
+  GlBuffer vertices_, indices_;
+  GlTexture icons_;
+  std::size_t vertexCapacity_ = 0;
+  int indexQuads_ = 0;
+  engine::UiLayout layout_;
+  TextCache texts_;
+  std::vector<Vertex> quads_;
+  std::vector<Batch> batches_;
+  std::string warnedSprite_;
+  GLint screenLoc_ = -1;
 };
 
 }  // namespace platform
