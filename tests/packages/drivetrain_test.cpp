@@ -50,12 +50,13 @@ TEST(Drivetrain, FullThrottleGetsABusGoingAndTheGovernorHoldsItsTopSpeed) {
 TEST(Drivetrain, BrakingStopsAndHoldingTheBrakeStillBacksUp) {
   Road r;
   r.drive({.throttle = 1}, 15);
+  float before = r.speed;
   float braked = 0;
   while (r.speed > 0 && braked < 10) {
     r.drive({.brake = 1}, 0.02f);
     braked += 0.02f;
   }
-  EXPECT_LT(braked, 3) << "a full brake stops a bus from 40 km/h in a few seconds";
+  EXPECT_LT(braked, before / 4) << "a full brake slows a bus by more than 4 m/s each second";
   // Just stopped with the pedal still down: not creeping back yet.
   r.drive({.brake = 1}, 0.3f);
   EXPECT_EQ(r.speed, 0);

@@ -3,6 +3,7 @@
 #include "../engine/test_engine.h"
 #include "engine/components/box_collider.h"
 #include "engine/components/rigidbody.h"
+#include "packages/vehicle/vehicle.h"
 #include "platform/physics/bullet_physics.h"
 
 namespace enginetest {
@@ -66,6 +67,53 @@ TEST(VehiclePhysics, DrivenWheelsPushItForwardAndSteeredOnesTurnIt) {
   EXPECT_GT(c.car.position().x, 2) << "a positive steer turns to the right";
   engine::Vec3 up = c.car.rotation().rotate({0, 1, 0});
   EXPECT_GT(up.y, 0.95f) << "it stays upright in the turn";
+}
+
+// The bus with its driving package on a flat road, driven by held inputs.
+struct Bus {
+  TestEngine e{50};
+  engine::GameObject& ground = e.spawn("Ground", nullptr, false);
+  engine::GameObject& bus = e.spawn("Bus", nullptr, false);
+  vehicle::Vehicle* v = nullptr;
+
+  Bus() {
+    e.rt.setPhysics(std::make_unique<platform::BulletPhysics>(e.rt.world()));
+    auto& g = ground.addComponent<engine::BoxCollider>();
+    g.size = {600, 1, 600};
+    ground.setPosition({0, -0.5f, 0});
+    auto& box = bus.addComponent<engine::BoxCollider>();
+    box.size = {2.5f, 2.2f, 11};
+    box.center = {0, 0.7f, 0};  // the body rides above the hubs
+    bus.addComponent<engine::Rigidbody>().mass = 12000;
+    bus.setPosition({0, 1.65f, 0});  // on its wheels, as the game places it at a marker
+    v = &bus.addComponent<vehicle::Vehicle>();
+    e.rt.world().awaken(ground);
+    e.rt.world().awaken(bus);
+    e.frames(100);  // settles on its springs
+  }
+  void hold(float throttle, float brake, float steer) {
+    e.rt.input().held.throttle = throttle;
+    e.rt.input().held.brake = brake;
+    e.rt.input().held.steer = steer;
+  }
+};
+
+TEST(VehiclePhysics, TheBusDrivesBrakesAndBacksUpOnTheDriversInputs) {
+  Bus b;
+  EXPECT_TRUE(b.v->grounded());
+  EXPECT_NEAR(b.v->speedKmh(), 0, 0.5f) << "it stands still with no pedal";
+  b.hold(1, 0, 0);
+  b.e.frames(500);  // ten seconds
+  EXPECT_GT(b.v->speedKmh(), 20);
+  b.hold(0, 1, 0);
+  b.e.frames(250);
+  EXPECT_LT(b.v->speedKmh(), -2) << "stopped, then backing up on the held brake";
+  EXPECT_EQ(b.v->gearShown(), -1);
+  b.hold(0, 0, 0);
+  b.e.frames(250);
+  float z = b.bus.position().z;
+  b.e.frames(100);
+  EXPECT_NEAR(b.bus.position().z, z, 0.05f) << "held by the brakes with no pedal down";
 }
 
 }  // namespace

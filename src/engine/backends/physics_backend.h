@@ -25,7 +25,7 @@ struct VehicleSetup {
   float stiffness = 40;           // per unit of the body's mass share
   float dampingCompression = 4;
   float dampingRelaxation = 5;
-  float maxSuspensionForce = 40000;  // newtons per wheel: a loaded bus needs much more than a car
+  float maxSuspensionForce = 100000;  // newtons per wheel: a braking bus loads its front axle
   float friction = 1.4f;
   float rollInfluence = 0.05f;  // below 1 keeps a high body from rolling over in turns
 };

@@ -78,6 +78,7 @@ DriveOutput Drivetrain::step(const DriveInput& in, float speed, float seconds) {
   }
 
   out.brakeForce = pedalBrake * spec_.brakeForce;
+  if (drive < 0.05f) out.brakeForce = std::max(out.brakeForce, spec_.coastForce);
   // Rolling against the chosen direction with the pedal up: the brake pedal's
   // other use (backing up) must not leave the bus creeping the wrong way.
   if (!in.controllable || in.handbrake || (still && drive < 0.05f))

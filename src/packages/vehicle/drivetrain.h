@@ -17,9 +17,9 @@ struct DrivetrainSpec {
                                        {1700, 2200}, {2100, 1800}, {2500, 1200}};
   float idleRpm = 650;
   float maxRpm = 2500;
-  std::vector<float> gearRatios{5.2f, 3.1f, 2.0f, 1.4f, 1.0f, 0.8f};
+  std::vector<float> gearRatios{3.5f, 2.3f, 1.6f, 1.2f, 1.0f, 0.8f};
   float reverseRatio = 5.0f;
-  float finalDrive = 4.6f;
+  float finalDrive = 3.8f;
   float efficiency = 0.85f;
   float upshiftRpm = 2000;
   float downshiftRpm = 1000;
@@ -27,7 +27,8 @@ struct DrivetrainSpec {
   float wheelRadius = 0.5f;
   float topSpeedKmh = 80;
   float reverseTopSpeedKmh = 15;
-  float brakeForce = 90000;      // newtons for the whole vehicle at a full pedal
+  float brakeForce = 60000;      // newtons for the whole vehicle at a full pedal: 0.5 g
+  float coastForce = 9000;       // engine braking and rolling with no pedal down
   float handbrakeForce = 60000;  // held at a standstill and while the driver is not in control
   float maxSteerDegrees = 34;    // at a standstill
   float minSteerDegrees = 7;     // at top speed

@@ -1,17 +1,91 @@
 #include "packages/vehicle/vehicle.h"
 
+#include <algorithm>
+
+#include "engine/components/rigidbody.h"
 #include "engine/runtime.h"
 
 namespace vehicle {
 
 const engine::ClassInfo& Vehicle::staticClass() {
-  static const engine::ClassInfo info = engine::ClassBuilder<Vehicle, engine::Behaviour>("Vehicle")
-                                            .field("player", &Vehicle::player)
-                                            .field("engineRunning", &Vehicle::engineRunning)
-                                            .field("controllable", &Vehicle::controllable)
-                                            .field("gear", &Vehicle::gear)
-                                            .build();
+  static const engine::ClassInfo info =
+      engine::ClassBuilder<Vehicle, engine::Behaviour>("Vehicle")
+          .field("player", &Vehicle::player)
+          .field("engineRunning", &Vehicle::engineRunning)
+          .field("controllable", &Vehicle::controllable)
+          .field("gear", &Vehicle::gear)
+          .field("wheelRadius", &Vehicle::wheelRadius)
+          .field("track", &Vehicle::track)
+          .field("hubHeight", &Vehicle::hubHeight)
+          .field("frontAxle", &Vehicle::frontAxle)
+          .field("rearAxle", &Vehicle::rearAxle)
+          .field("rearAxles", &Vehicle::rearAxles)
+          .field("rearAxleGap", &Vehicle::rearAxleGap)
+          .field("handbrake", &Vehicle::handbrake)
+          .property("speed", {engine::FieldKind::Float},
+                    [](const Vehicle& v) { return engine::Value(v.speedKmh()); })
+          .property("rpm", {engine::FieldKind::Float},
+                    [](const Vehicle& v) { return engine::Value(v.rpm()); })
+          .build();
   return info;
+}
+
+engine::VehicleSetup Vehicle::setup() const {
+  engine::VehicleSetup s;
+  auto axle = [&](float z, bool front) {
+    for (float x : {-track * 0.5f, track * 0.5f})
+      s.wheels.push_back({{x, hubHeight, z}, wheelRadius, front, !front});
+  };
+  axle(frontAxle, true);
+  for (int i = 0; i < std::max(rearAxles, 1); ++i) axle(rearAxle - rearAxleGap * float(i), false);
+  return s;
+}
+
+void Vehicle::start() {
+  // Without a physics world (headless scripts) this does nothing, and the
+  // vehicle goes where the game and the scripts put it.
+  setup_ = setup();
+  drivenWheels_ = 0;
+  for (const auto& w : setup_.wheels) drivenWheels_ += w.driven ? 1 : 0;
+  commands_.resize(setup_.wheels.size());
+  engine::Runtime::get().physics().setVehicle(object(), setup_);
+}
+
+void Vehicle::fixedUpdate() {
+  engine::GameObject& o = object();
+  engine::PhysicsBackend& physics = engine::Runtime::get().physics();
+  if (!physics.wheels(o, wheels_)) return;
+  grounded_ = !wheels_.empty();
+  for (const auto& w : wheels_) grounded_ = grounded_ && w.grounded;
+  engine::Rigidbody* body = o.getComponent<engine::Rigidbody>().tryGet();
+  if (!body) return;
+  engine::Vec3 forward = o.rotation().rotate({0, 0, 1});
+  float speed =
+      body->velocity.x * forward.x + body->velocity.y * forward.y + body->velocity.z * forward.z;
+  speedKmh_ = speed * 3.6f;
+
+  // Only the player's vehicle answers the player's input; the others stand
+  // braked until their own driver (traffic, a showroom) moves them.
+  DriveInput in;
+  if (player) {
+    const engine::Input& input = engine::input();
+    in.throttle = std::max(input.throttle, input.accelerator);
+    in.brake = input.brake;
+    in.steer = input.steer;
+  }
+  in.handbrake = handbrake || !player;
+  in.running = engineRunning;
+  in.controllable = controllable;
+  out_ = drivetrain_.step(in, speed, float(engine::Clock::seconds(engine::Clock::kFixedStepTicks)));
+
+  for (std::size_t i = 0; i < commands_.size(); ++i) {
+    const engine::WheelSetup& w = setup_.wheels[i];
+    engine::WheelCommand& c = commands_[i];
+    c.engineForce = w.driven ? out_.engineForce / float(std::max(drivenWheels_, 1)) : 0;
+    c.brake = out_.brakeForce / float(commands_.size());
+    c.steer = w.steered ? out_.steerRadians : 0;
+  }
+  physics.driveWheels(o, commands_);
 }
 
 engine::GameObject* findPlayerVehicle() {

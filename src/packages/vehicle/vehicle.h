@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/backends/physics_backend.h"
 #include "engine/behaviour.h"
 #include "engine/object.h"
 #include "engine/reflection.h"
+#include "packages/vehicle/drivetrain.h"
 
 namespace vehicle {
 
@@ -14,7 +18,38 @@ class Vehicle : public engine::Behaviour {
   bool player = true;
   bool engineRunning = true;
   bool controllable = true;
-  int gear = 0;  // 0 forward, 1 neutral, 2 reverse
+  int gear = 0;  // the gear selector: 0 forward, 1 neutral, 2 reverse
+  // The wheels, in the vehicle's frame: one steered front axle and one or two
+  // driven rear axles.
+  float wheelRadius = 0.5f;
+  float track = 2.1f;
+  float hubHeight = -0.8f;
+  float frontAxle = 3.6f;
+  float rearAxle = -2.4f;
+  int rearAxles = 2;
+  float rearAxleGap = 1.4f;
+  bool handbrake = false;
+
+  void start() override;
+  void fixedUpdate() override;
+
+  // What the dashboard shows, from the last physics step.
+  float speedKmh() const { return speedKmh_; }  // negative backwards
+  float rpm() const { return out_.rpm; }
+  int gearShown() const { return out_.gear; }
+  bool grounded() const { return grounded_; }
+
+ private:
+  engine::VehicleSetup setup() const;
+
+  engine::VehicleSetup setup_;
+  int drivenWheels_ = 0;
+  Drivetrain drivetrain_;
+  DriveOutput out_;
+  float speedKmh_ = 0;
+  bool grounded_ = false;
+  std::vector<engine::WheelCommand> commands_;
+  std::vector<engine::WheelState> wheels_;
 };
 
 // The player vehicle in the loaded scene, found by type; throws MissingReference

@@ -150,7 +150,7 @@ struct BulletPhysics::Impl {
   void scan(engine::World& world);
   void attach(Wheels& w);
   void detach(Wheels& w);
-  void syncWheels(Wheels& w);
+  void syncWheels(Wheels& w, float seconds);
   Wheels* find(const engine::GameObject& chassis) const {
     for (const auto& v : vehicles)
       if (v->chassis.tryGet() == &chassis) return v.get();
@@ -193,7 +193,7 @@ void BulletPhysics::Impl::detach(Wheels& w) {
   w.body = nullptr;
 }
 
-void BulletPhysics::Impl::syncWheels(Wheels& w) {
+void BulletPhysics::Impl::syncWheels(Wheels& w, float seconds) {
   if (!w.vehicle) return;
   bool want = w.body->inWorld;
   if (want != w.inWorld) {
@@ -203,7 +203,8 @@ void BulletPhysics::Impl::syncWheels(Wheels& w) {
   for (int i = 0; i < w.vehicle->getNumWheels(); ++i) {
     const engine::WheelCommand& c = w.commands[std::size_t(i)];
     w.vehicle->applyEngineForce(c.engineForce, i);
-    w.vehicle->setBrake(c.brake, i);
+    // The wheel takes its brake as the impulse of one step.
+    w.vehicle->setBrake(c.brake * seconds, i);
     w.vehicle->setSteeringValue(c.steer, i);
   }
 }
@@ -421,7 +422,7 @@ void BulletPhysics::step(engine::World& world, double seconds) {
   });
   if (impl_->dirty) impl_->build(world);
   for (auto& b : impl_->bodies) impl_->sync(*b);
-  for (auto& v : impl_->vehicles) impl_->syncWheels(*v);
+  for (auto& v : impl_->vehicles) impl_->syncWheels(*v, float(seconds));
   // Exactly one step of the engine's fixed length: the engine keeps the count.
   impl_->dynamics.stepSimulation(btScalar(seconds), 0, btScalar(seconds));
   impl_->lastStep = float(seconds);
