@@ -10,6 +10,7 @@
 #include "packages/traffic/traffic_wheel.h"
 #include "packages/vehicle/controls.h"
 #include "packages/vehicle/dashboard.h"
+#include "packages/vehicle/follow_camera.h"
 #include "packages/vehicle/touch_control.h"
 #include "packages/vehicle/demo_vehicles.h"
 #include "packages/vehicle/vehicle.h"
@@ -35,6 +36,7 @@ void registerAllClasses() {
   r.add(vehicle::Vehicle::staticClass());
   r.add(vehicle::Dashboard::staticClass());
   r.add(vehicle::TouchControl::staticClass());
+  r.add(vehicle::FollowCamera::staticClass());
   r.add(game::GameManager::staticClass());
   r.add(game::ChildrenGet::staticClass());
   r.add(game::CollisionControls::staticClass());
