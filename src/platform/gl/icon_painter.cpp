@@ -79,18 +79,21 @@ float doorFrame(P p) {
   return std::fabs(box(p, {0, 0}, {0.5f, 0.78f}, 0.04f)) - 0.06f;
 }
 
+// A five-pointed star: the plane folded by the star's mirror lines down to
+// one half-point, then the distance to that edge. inner sets how deep the
+// valleys between the points are (0..1).
 float star(P p, float r, float inner) {
-  // Five points; folded into one sector, the distance to its edge.
-  const float pi = 3.14159265f;
-  float a = std::atan2(p.x, p.y);
-  float sector = 2 * pi / 5;
-  a = std::fmod(a + 100 * sector, sector) - sector / 2;
-  float l = len(p);
-  P q{std::fabs(l * std::sin(a)), l * std::cos(a)};
-  P tip{0, r}, valley{inner * std::sin(sector / 2), inner * std::cos(sector / 2)};
-  float d = segment(q, tip, valley, 0);
-  P e = valley - tip, w = q - tip;
-  return (e.x * w.y - e.y * w.x) > 0 ? d : -d;
+  const P k1{0.809016994f, -0.587785252f};
+  const P k2{-k1.x, k1.y};
+  p.x = std::fabs(p.x);
+  p = p - k1 * (2 * std::max(dot(k1, p), 0.0f));
+  p = p - k2 * (2 * std::max(dot(k2, p), 0.0f));
+  p.x = std::fabs(p.x);
+  p.y -= r;
+  P ba = P{-k1.y, k1.x} * inner - P{0, 1};
+  float h = std::clamp(dot(p, ba) / dot(ba, ba), 0.0f, r);
+  float d = len(p - ba * h);
+  return (p.y * ba.x - p.x * ba.y) < 0 ? -d : d;
 }
 
 float icon(int i, P p) {
@@ -195,7 +198,7 @@ float icon(int i, P p) {
                     box(p, {-0.22f, -0.8f}, {0.52f, 0.07f})});
     }
     case 21:  // star
-      return star(p, 0.88f, 0.38f);
+      return star(p - P{0, 0.06f}, 0.86f, 0.45f);
     case 22:  // check
       return std::min(segment(p, {-0.62f, 0.02f}, {-0.18f, -0.45f}, 0.13f),
                       segment(p, {-0.18f, -0.45f}, {0.66f, 0.5f}, 0.13f));

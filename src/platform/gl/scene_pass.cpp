@@ -196,7 +196,7 @@ void ScenePass::collectMeshes(const engine::World& world) {
     }
     const engine::Material* m = r.material.tryGet();
     Color color = m ? m->color : Color{0.75f, 0.75f, 0.75f, 1};
-    int layer = m ? textures_.layer(m->texture) : 0;
+    int layer = m ? textures_.use(m->texture) : 0;
     float metres = textures_.metresPerRepeat(layer);
     engine::Vec2 tiling = m ? m->tiling : engine::Vec2{1, 1};
     engine::Vec2 offset = m ? m->offset : engine::Vec2{};
@@ -246,7 +246,9 @@ void ScenePass::collectShadows(const engine::World& world) {
     Quat q = o.rotation();
     Vec3 p = o.position() + q.rotate(centre);
     float bottom = p.y - size.y * 0.5f;
-    float ground = groundBelow(p.x, p.z, bottom + 0.75f);
+    // The highest ground under its middle: an object sunk into the ground
+    // still has its shadow around it.
+    float ground = groundBelow(p.x, p.z, p.y);
     if (ground < -1e8f) return;
     float height = std::max(bottom - ground, 0.0f);
     float strength = 0.55f * std::clamp(1.0f - height / 6.0f, 0.0f, 1.0f);
