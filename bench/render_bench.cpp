@@ -1,0 +1,119 @@
+// What a drawn frame of the real level costs on this machine's GL, against a
+// fixed reference workload; with the time to the first frame and peak memory.
+//   render_bench [FRAMES] [LEVEL]
+#include <epoxy/gl.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/game.h"
+#include "engine/log.h"
+#include "frontend/main_menu.h"
+#include "platform/desktop/window.h"
+#include "platform/gl/gl_renderer.h"
+#include "reference_workload.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long rssKb() {
+  FILE* f = std::fopen("/proc/self/statm", "r");
+  long pages = 0, resident = 0;
+  if (f) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * 4;
+}
+
+double msSince(Clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+// Frames per second of fn, each frame finished on the GPU side before the next.
+template <class Fn>
+double framesPerSecond(int frames, Fn&& fn) {
+  auto t = Clock::now();
+  for (int i = 0; i < frames; ++i) {
+    fn(i);
+    glFinish();
+  }
+  return frames / (msSince(t) / 1000.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto start = Clock::now();
+  int frames = argc > 1 ? std::atoi(argv[1]) : 300;
+  int level = argc > 2 ? std::atoi(argv[2]) : 3;
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  engine::Log::get().toNowhere();
+
+  std::string error;
+  platform::Window::Options wo;
+  wo.vsync = false;
+  auto window = platform::Window::open(wo, error);
+  if (std::getenv("BENCH_STAGES"))
+    std::fprintf(stderr, "window %.1f ms %ld kB\n", msSince(start), rssKb());
+  if (!window) {
+    std::fprintf(stderr, "render_bench: %s\n", error.c_str());
+    return 1;
+  }
+  app::GameOptions options;
+  options.memoryStore = true;
+  options.openLinks = false;
+  auto game = app::Game::create(options, error);
+  if (!game) {
+    std::fprintf(stderr, "render_bench: %s\n", error.c_str());
+    return 1;
+  }
+  engine::Runtime& rt = game->runtime();
+  if (std::getenv("BENCH_STAGES"))
+    std::fprintf(stderr, "game %.1f ms %ld kB\n", msSince(start), rssKb());
+  rt.setScreenSize(window->pixelSize());
+  auto renderer = std::make_unique<platform::GlRenderer>(*window, rt);
+  platform::GlRenderer& gl = *renderer;
+  if (std::getenv("BENCH_STAGES")) {
+    glFinish();
+    std::fprintf(stderr, "renderer %.1f ms %ld kB\n", msSince(start), rssKb());
+  }
+  rt.setRenderer(std::move(renderer));
+  game->boot();
+  rt.frame();  // loads the loader scene at its end
+  rt.frame();  // and draws it
+  glFinish();
+  double firstFrameMs = msSince(start);
+
+  game::MainMenu::levelNo = level;
+  rt.scenes().load(2);
+  for (int i = 0; i < 120; ++i) rt.frame();  // past the level's start-up
+  if (std::getenv("BENCH_STAGES")) std::fprintf(stderr, "level %ld kB\n", rssKb());
+  engine::FrameInfo info;
+  double levelFps = framesPerSecond(frames, [&](int) { rt.frame(); });
+  double drawFps = framesPerSecond(frames, [&](int) { gl.render(rt.world(), info); });
+
+  auto reference = ReferenceWorkload::create(window->gles(), int(window->pixelSize().x),
+                                             int(window->pixelSize().y));
+  double refFps = framesPerSecond(frames, [&](int i) {
+    reference->draw(i / 60.0f);
+    window->swap();
+  });
+
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  engine::Vec2 size = window->pixelSize();
+  std::printf("window            %dx%d %s, render scale %.2f\n", int(size.x), int(size.y),
+              window->gles() ? "GLES 3" : "GL 3.3", gl.renderScale());
+  std::printf("first frame       %.1f ms from start\n", firstFrameMs);
+  std::printf("level %d frame     %.1f fps (game and picture)\n", level, levelFps);
+  std::printf("level %d picture   %.1f fps (drawing only)\n", level, drawFps);
+  std::printf("reference         %.1f fps (2,000 lit boxes + 200 sprites)\n", refFps);
+  std::printf("level / reference %.2f\n", levelFps / refFps);
+  std::printf("peak RSS          %.1f MB\n", usage.ru_maxrss / 1024.0);
+  return 0;
+}
