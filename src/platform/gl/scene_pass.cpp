@@ -256,7 +256,7 @@ void ScenePass::collectShadows(const engine::World& world) {
     Vec3 r = q.rotate({1, 0, 0}), f = q.rotate({0, 0, 1});
     r = normalized({r.x, 0, r.z});
     f = normalized({f.x, 0, f.z});
-    float rx = size.x * 0.5f + 0.35f, fz = size.z * 0.5f + 0.35f;
+    float rx = size.x * 0.6f + 0.35f, fz = size.z * 0.6f + 0.35f;
     float shift = lean * std::min(size.y * 0.25f + height, 2.0f);
     Vec3 c{p.x - v.sunDir.x * shift, ground + 0.02f, p.z - v.sunDir.z * shift};
     if (!v.frustum.sphereVisible(c, std::max(rx, fz))) return;
@@ -267,10 +267,11 @@ void ScenePass::collectShadows(const engine::World& world) {
     const engine::GameObject* o = shown(*c);
     if (!o) continue;
     const engine::BoxCollider* box = o->getComponent<engine::BoxCollider>().tryGet();
+    const engine::MeshRenderer* mesh = o->getComponent<engine::MeshRenderer>().tryGet();
     if (box)
       add(*o, box->center, box->size);
     else
-      add(*o, {}, {1, 1, 1});
+      add(*o, {}, mesh ? mesh->size : Vec3{1, 1, 1});
   }
   for (engine::Component* c : world.componentsOf(engine::MeshRenderer::staticClass())) {
     auto& r = static_cast<engine::MeshRenderer&>(*c);

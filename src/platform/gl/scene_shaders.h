@@ -158,9 +158,9 @@ in vec2 vQuad;
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
-  float r = dot(vQuad, vQuad);
-  float a = clamp(1.0 - r, 0.0, 1.0);
-  fragColor = vec4(vColor.rgb, vColor.a * a * a);
+  // Full strength over the middle, fading out over the outer part.
+  float a = clamp((1.0 - dot(vQuad, vQuad)) * 2.2, 0.0, 1.0);
+  fragColor = vec4(vColor.rgb, vColor.a * a);
 }
 )";
 

@@ -1,0 +1,158 @@
+#include "platform/gl/gl_renderer.h"
+
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "../engine/test_engine.h"
+#include "engine/components/camera.h"
+#include "engine/components/image.h"
+#include "engine/components/light.h"
+#include "engine/components/material.h"
+#include "engine/components/mesh_renderer.h"
+#include "engine/components/rigidbody.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "platform/desktop/window.h"
+
+namespace enginetest {
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+// A PNG read back as the player would see it.
+struct Picture {
+  int w = 0, h = 0;
+  std::unique_ptr<unsigned char, void (*)(void*)> px{nullptr, stbi_image_free};
+  Rgb at(int x, int y) const {
+    const unsigned char* p = px.get() + (std::size_t(y) * w + x) * 4;
+    return {p[0], p[1], p[2]};
+  }
+};
+
+Picture load(const std::string& file) {
+  Picture p;
+  int n = 0;
+  p.px.reset(stbi_load(file.c_str(), &p.w, &p.h, &n, 4));
+  return p;
+}
+
+// A red box on a grey ground under a blue sky, lit from behind the eye, with
+// a green badge in the top-left corner of the screen.
+class RendererFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string error;
+    platform::Window::Options o;
+    o.width = 320;
+    o.height = 180;
+    o.vsync = false;
+    window = platform::Window::open(o, error);
+    if (!window) GTEST_SKIP() << "no offscreen window here: " << error;
+    engine::World& w = e.rt.world();
+    e.rt.setScreenSize(window->pixelSize());
+    auto& sky = w.createMaterial("Sky");
+    sky.color = {0.3f, 0.5f, 0.95f, 1};
+    sky.texture = "sky-day";
+    w.sky = engine::refTo(sky);
+    w.ambient = {0.4f, 0.4f, 0.4f, 1};
+    auto& red = w.createMaterial("Red");
+    red.color = {0.9f, 0.1f, 0.1f, 1};
+    auto& grey = w.createMaterial("Grey");
+    grey.color = {0.6f, 0.6f, 0.6f, 1};
+
+    auto& cam = e.spawn("Camera");
+    cam.setPosition({0, 2, -7});
+    cam.setRotation(engine::Quat::fromEulerDegrees({8, 0, 0}));
+    cam.addComponent<engine::Camera>().fieldOfView = 50;
+    auto& sun = e.spawn("Sun");
+    sun.setRotation(engine::Quat::fromEulerDegrees({50, 180, 0}));
+    sun.addComponent<engine::Light>();
+    auto& ground = e.spawn("Ground");
+    auto& gr = ground.addComponent<engine::MeshRenderer>();
+    gr.mesh = "plane";
+    gr.size = {60, 1, 60};
+    gr.material = engine::refTo(grey);
+    auto& box = e.spawn("Box");
+    box.setPosition({0, 1, 0});
+    auto& br = box.addComponent<engine::MeshRenderer>();
+    br.size = {2, 2, 2};
+    br.material = engine::refTo(red);
+
+    auto& canvas = e.spawn("Canvas");
+    canvas.addComponent<engine::Canvas>();
+    auto& badge = e.spawn("Badge", &canvas);
+    auto& rt = badge.addComponent<engine::RectTransform>();
+    rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
+    rt.size = {160, 160};
+    rt.offset = {40, 40};
+    badge.addComponent<engine::Image>().color = {0.1f, 0.8f, 0.2f, 1};
+    renderer = std::make_unique<platform::GlRenderer>(*window, e.rt);
+  }
+
+  Picture shot(bool held) {
+    renderer->render(e.rt.world(), {held});
+    std::string file =
+        (std::filesystem::temp_directory_path() / ("switchback_renderer_test.png")).string();
+    std::string error;
+    EXPECT_TRUE(renderer->screenshot(file, error)) << error;
+    Picture p = load(file);
+    if (!std::getenv("KEEP_SHOT")) std::filesystem::remove(file);
+    return p;
+  }
+
+  TestEngine e;
+  std::unique_ptr<platform::Window> window;
+  std::unique_ptr<platform::GlRenderer> renderer;
+};
+
+TEST_F(RendererFixture, TheScreenshotShowsTheBoxTheSkyTheGroundAndTheBadge) {
+  Picture p = shot(false);
+  ASSERT_EQ(p.w, 320);
+  ASSERT_EQ(p.h, 180);
+  Rgb box = p.at(160, 95), sky = p.at(160, 5), ground = p.at(300, 170), badge = p.at(20, 20);
+  EXPECT_GT(box.r, box.g + 60);
+  EXPECT_GT(box.r, box.b + 60);
+  EXPECT_GT(sky.b, sky.r + 40);
+  EXPECT_NEAR(ground.r, ground.g, 12);
+  EXPECT_NEAR(ground.g, ground.b, 12);
+  EXPECT_GT(ground.r, 60);
+  EXPECT_GT(badge.g, 150);
+  EXPECT_LT(badge.r, 60);
+}
+
+TEST_F(RendererFixture, AHeldGameIsDimmedWithANoteInTheMiddle) {
+  Picture lit = shot(false);
+  Picture held = shot(true);
+  Rgb a = lit.at(160, 5), b = held.at(160, 5);
+  EXPECT_LT(b.r + b.g + b.b, (a.r + a.g + a.b) * 6 / 10);
+  // The note is light text on a dark pill: its row holds both.
+  int light = 0, dark = 0;
+  for (int x = 120; x < 200; ++x) {
+    Rgb c = held.at(x, 90);
+    int l = c.r + c.g + c.b;
+    light += l > 500;
+    dark += l < 120;
+  }
+  EXPECT_GT(light, 3);
+  EXPECT_GT(dark, 3);
+}
+
+TEST_F(RendererFixture, ABodyHasASoftShadowOnTheGroundBelowIt) {
+  auto& body = e.rt.world().find("Box")->addComponent<engine::Rigidbody>();
+  (void)body;
+  Picture p = shot(false);
+  // Just in front of the box's foot against the open ground to the side.
+  Rgb near = p.at(160, 128), far = p.at(40, 128);
+  EXPECT_LT(near.r + near.g + near.b, (far.r + far.g + far.b) * 85 / 100);
+}
+
+}  // namespace
+}  // namespace enginetest
