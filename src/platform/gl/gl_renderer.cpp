@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "platform/desktop/window.h"
+#include "platform/gl/frame_pacer.h"
 #include "platform/gl/scaled_target.h"
 #include "platform/gl/scene_pass.h"
 #include "platform/gl/ui_pass.h"
@@ -33,7 +34,8 @@ GlRenderer::GlRenderer(Window& window, engine::Runtime& rt)
       renderScale_(renderScaleFromEnvironment()),
       scene_(std::make_unique<ScenePass>()),
       ui_(std::make_unique<UiPass>()),
-      target_(std::make_unique<ScaledTarget>()) {
+      target_(std::make_unique<ScaledTarget>()),
+      pacer_(std::make_unique<FramePacer>()) {
   std::string error;
   if (!window_.gles()) glEnable(GL_PROGRAM_POINT_SIZE);
   if (!scene_->create(window_.gles(), error) || !ui_->create(window_.gles(), error)) {
@@ -71,8 +73,10 @@ void GlRenderer::draw(const engine::World& world, const engine::FrameInfo& frame
 
 void GlRenderer::render(const engine::World& world, const engine::FrameInfo& frame) {
   lastFrame_ = frame;
+  pacer_->beforeFrame();
   draw(world, frame);
   window_.swap();
+  pacer_->afterFrame();
 }
 
 bool GlRenderer::screenshot(const std::string& file, std::string& error) {

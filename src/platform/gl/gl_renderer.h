@@ -15,6 +15,7 @@ class Window;
 class ScenePass;
 class UiPass;
 class ScaledTarget;
+class FramePacer;
 
 // Draws the scene and its UI into the window with OpenGL ES 3 (or GL 3.3):
 // the 3D view (at a lower resolution when asked), the UI at full resolution
@@ -40,6 +41,7 @@ class GlRenderer : public engine::RenderBackend {
   std::unique_ptr<ScenePass> scene_;
   std::unique_ptr<UiPass> ui_;
   std::unique_ptr<ScaledTarget> target_;
+  std::unique_ptr<FramePacer> pacer_;
 };
 
 }  // namespace platform

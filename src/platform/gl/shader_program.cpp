@@ -4,12 +4,12 @@ namespace platform {
 
 namespace {
 
-GLuint compile(GLenum stage, bool gles, const char* body, std::string& error) {
+GLuint compile(GLenum stage, bool gles, const char* defines, const char* body, std::string& error) {
   const char* header = gles ? "#version 300 es\nprecision highp float;\nprecision mediump int;\n"
                             : "#version 330 core\n";
-  const char* parts[] = {header, body};
+  const char* parts[] = {header, defines, body};
   GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 2, parts, nullptr);
+  glShaderSource(shader, 3, parts, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -25,10 +25,11 @@ GLuint compile(GLenum stage, bool gles, const char* body, std::string& error) {
 
 }  // namespace
 
-bool ShaderProgram::build(bool gles, const char* vertex, const char* fragment, std::string& error) {
-  GLuint vs = compile(GL_VERTEX_SHADER, gles, vertex, error);
+bool ShaderProgram::build(bool gles, const char* vertex, const char* fragment, std::string& error,
+                          const char* defines) {
+  GLuint vs = compile(GL_VERTEX_SHADER, gles, defines, vertex, error);
   if (!vs) return false;
-  GLuint fs = compile(GL_FRAGMENT_SHADER, gles, fragment, error);
+  GLuint fs = compile(GL_FRAGMENT_SHADER, gles, defines, fragment, error);
   if (!fs) {
     glDeleteShader(vs);
     return false;

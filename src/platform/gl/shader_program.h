@@ -13,7 +13,9 @@ namespace platform {
 class ShaderProgram {
  public:
   // Empty (and the reason in error) when a stage does not compile or link.
-  bool build(bool gles, const char* vertex, const char* fragment, std::string& error);
+  // defines go in front of both stages (variants of one source).
+  bool build(bool gles, const char* vertex, const char* fragment, std::string& error,
+             const char* defines = "");
   GLuint id() const { return program_.get(); }
   void use() const { glUseProgram(program_.get()); }
   GLint uniform(const char* name) const { return glGetUniformLocation(program_.get(), name); }

@@ -34,14 +34,16 @@ Color buttonTint(const engine::Button& b) {
 }  // namespace
 
 bool UiPass::create(bool gles, std::string& error) {
-  if (!shader_.build(gles, shaders::kUiVertex, shaders::kUiFragment, error)) return false;
-  shader_.use();
-  glUniform1i(shader_.uniform("uIcons"), 0);
-  glUniform1i(shader_.uniform("uText"), 1);
+  gles_ = gles;
+  // The plain quad is the one every screen has: built now, so that a
+  // shader that does not build is known at start-up.
+  if (!variant(0)) {
+    error = "the UI shader does not build";
+    return false;
+  }
   IconAtlas atlas = paintIcons();
-  glUniform2f(shader_.uniform("uIconCell"), float(IconAtlas::kCell) / atlas.width,
-              float(IconAtlas::kCell) / atlas.height);
-  screenLoc_ = shader_.uniform("uScreen");
+  iconCellU_ = float(IconAtlas::kCell) / atlas.width;
+  iconCellV_ = float(IconAtlas::kCell) / atlas.height;
   icons_ = makeTexture();
   glBindTexture(GL_TEXTURE_2D, icons_.get());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -67,11 +69,37 @@ bool UiPass::create(bool gles, std::string& error) {
   return true;
 }
 
+const ShaderProgram* UiPass::variant(int index) {
+  Variant& v = variants_[index];
+  if (!v.built) {
+    v.built = true;
+    static const char* const kDefines[kVariants] = {
+        "#define KIND 0\n#define FILL 0\n", "#define KIND 0\n#define FILL 1\n",
+        "#define KIND 1\n#define FILL 0\n", "#define KIND 1\n#define FILL 1\n",
+        "#define KIND 2\n#define FILL 0\n", "#define KIND 2\n#define FILL 1\n",
+        "#define KIND 3\n#define FILL 0\n", "#define KIND 3\n#define FILL 1\n"};
+    std::string error;
+    if (!v.program.build(gles_, shaders::kUiVertex, shaders::kUiFragment, error, kDefines[index])) {
+      engine::Log::get().error("ui: " + error);
+      return nullptr;
+    }
+    v.program.use();
+    glUniform1i(v.program.uniform("uIcons"), 0);
+    glUniform1i(v.program.uniform("uText"), 1);
+    glUniform2f(v.program.uniform("uIconCell"), iconCellU_, iconCellV_);
+    v.screen = v.program.uniform("uScreen");
+  }
+  return v.program.id() ? &v.program : nullptr;
+}
+
 void UiPass::quad(const Rect& r, Color c, Kind kind, float radius, Fill fill, float amount,
                   int icon, GLuint text) {
   if (r.w <= 0 || r.h <= 0 || c.a <= 0.001f) return;
-  if (batches_.empty() || (kind == kText && batches_.back().text != text && batches_.back().text))
-    batches_.push_back({int(quads_.size() / 4), 0, 0});
+  int shape = kind == kPlain ? 0 : kind == kIcon ? 2 : kind == kText ? 3 : 1;
+  int want = shape * 2 + (fill != kNoFill ? 1 : 0);
+  if (batches_.empty() || batches_.back().variant != want ||
+      (kind == kText && batches_.back().text != text && batches_.back().text))
+    batches_.push_back({int(quads_.size() / 4), 0, 0, want});
   Batch& b = batches_.back();
   if (kind == kText) b.text = text;
   ++b.quads;
@@ -223,8 +251,6 @@ void UiPass::flush(int width, int height) {
                  GL_STREAM_DRAW);
   }
   glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(quads_.size() * sizeof(Vertex)), quads_.data());
-  shader_.use();
-  glUniform2f(screenLoc_, float(width), float(height));
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -234,6 +260,10 @@ void UiPass::flush(int width, int height) {
   glBindTexture(GL_TEXTURE_2D, icons_.get());
   glActiveTexture(GL_TEXTURE1);
   for (const Batch& b : batches_) {
+    const ShaderProgram* program = variant(b.variant);
+    if (!program) continue;
+    program->use();
+    glUniform2f(variants_[b.variant].screen, float(width), float(height));
     if (b.text) glBindTexture(GL_TEXTURE_2D, b.text);
     glDrawElements(GL_TRIANGLES, b.quads * 6, GL_UNSIGNED_INT,
                    (void*)(std::size_t(b.firstQuad) * 6 * sizeof(std::uint32_t)));

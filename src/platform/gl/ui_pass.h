@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,16 @@ class UiPass {
   struct Batch {
     int firstQuad = 0, quads = 0;
     GLuint text = 0;
+    int variant = 0;
   };
+  // A shader per kind of quad and fill, built the first time one is drawn.
+  struct Variant {
+    ShaderProgram program;
+    GLint screen = -1;
+    bool built = false;
+  };
+  static constexpr int kVariants = 8;
+  const ShaderProgram* variant(int index);
   void quad(const engine::Rect& r, engine::Color c, Kind kind, float radius = 0,
             Fill fill = kNoFill, float amount = 1, int icon = 0, GLuint text = 0);
   void image(const engine::GameObject& o, const engine::UiNode& n);
@@ -47,7 +57,9 @@ class UiPass {
   void text(const engine::GameObject& o, const engine::UiNode& n);
   void flush(int width, int height);
 
-  ShaderProgram shader_;
+  std::array<Variant, kVariants> variants_;
+  bool gles_ = false;
+  float iconCellU_ = 0, iconCellV_ = 0;
   GlVertexArray vao_;
   GlBuffer vertices_, indices_;
   GlTexture icons_;
@@ -58,7 +70,6 @@ class UiPass {
   std::vector<Vertex> quads_;
   std::vector<Batch> batches_;
   std::string warnedSprite_;
-  GLint screenLoc_ = -1;
 };
 
 }  // namespace platform

@@ -23,6 +23,9 @@ void main() {
 }
 )";
 
+// One source, compiled per kind of quad (KIND 0 plain, 1 rounded or oval,
+// 2 icon, 3 text) with or without a gauge's fill (FILL): a software
+// rasteriser pays for every branch a shader has, taken or not.
 inline constexpr const char* kUiFragment = R"(
 uniform mediump sampler2D uIcons;
 uniform mediump sampler2D uText;
@@ -33,37 +36,40 @@ flat in vec4 vShape;
 flat in vec4 vFill;
 out vec4 fragColor;
 void main() {
-  float kind = vShape.x;
+  float a = 1.0;
+#if KIND == 1 || FILL
   vec2 halfSize = vShape.zw;
   vec2 p = (vLocal - 0.5) * 2.0 * halfSize;
-  float a = 1.0;
-  if (kind > 0.5 && kind < 1.5) {
+#endif
+#if KIND == 1
+  float d;
+  if (vShape.x < 1.5) {
     float r = min(vShape.y, min(halfSize.x, halfSize.y));
     vec2 q = abs(p) - halfSize + r;
-    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-    a = clamp(0.5 - d, 0.0, 1.0);
-  } else if (kind > 1.5 && kind < 2.5) {
-    float d = (length(p / halfSize) - 1.0) * min(halfSize.x, halfSize.y);
-    a = clamp(0.5 - d, 0.0, 1.0);
-  } else if (kind > 2.5 && kind < 3.5) {
-    vec2 t = vFill.zw + vec2(vLocal.x, 1.0 - vLocal.y) * uIconCell;
-    float sd = texture(uIcons, t).r;
-    float w = max(fwidth(sd), 0.002);
-    a = clamp((sd - 0.5) / w + 0.5, 0.0, 1.0);
-  } else if (kind > 3.5) {
-    a = texture(uText, vLocal).r;
+    d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+  } else {
+    d = (length(p / halfSize) - 1.0) * min(halfSize.x, halfSize.y);
   }
+  a = clamp(0.5 - d, 0.0, 1.0);
+#elif KIND == 2
+  vec2 t = vFill.zw + vec2(vLocal.x, 1.0 - vLocal.y) * uIconCell;
+  float sd = texture(uIcons, t).r;
+  float w = max(fwidth(sd), 0.002);
+  a = clamp((sd - 0.5) / w + 0.5, 0.0, 1.0);
+#elif KIND == 3
+  a = texture(uText, vLocal).r;
+#endif
+#if FILL
   float method = vFill.x;
-  if (method > 0.5) {
-    float part;
-    if (method < 1.5) part = vLocal.x;
-    else if (method < 2.5) part = 1.0 - vLocal.y;
-    else {
-      float ang = atan(p.x, -p.y);
-      part = (ang < 0.0 ? ang + 6.2831853 : ang) / 6.2831853;
-    }
-    a *= step(part, vFill.y);
+  float part;
+  if (method < 1.5) part = vLocal.x;
+  else if (method < 2.5) part = 1.0 - vLocal.y;
+  else {
+    float ang = atan(p.x, -p.y);
+    part = (ang < 0.0 ? ang + 6.2831853 : ang) / 6.2831853;
   }
+  a *= step(part, vFill.y);
+#endif
   fragColor = vec4(vColor.rgb, vColor.a * a);
 }
 )";
