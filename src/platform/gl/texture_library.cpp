@@ -8,28 +8,35 @@ namespace platform {
 
 namespace {
 constexpr int kSize = 256;
-}
+constexpr int kFirstCapacity = 8;  // a scene rarely shows more
+}  // namespace
 
 void TextureLibrary::create() {
-  const auto& looks = textureLooks();
-  array_ = makeTexture();
-  glBindTexture(GL_TEXTURE_2D_ARRAY, array_.get());
   levels_ = 0;
   for (int s = kSize; s > 0; s /= 2) ++levels_;
-  glTexStorage3D(GL_TEXTURE_2D_ARRAY, levels_, GL_RGBA8, kSize, kSize, GLsizei(looks.size()));
+  layerOfLook_.assign(textureLooks().size(), -1);
+  lookOfLayer_.clear();
+  allocate(kFirstCapacity);
+  use("");
+}
+
+void TextureLibrary::allocate(int layers) {
+  capacity_ = layers;
+  array_ = makeTexture();
+  glBindTexture(GL_TEXTURE_2D_ARRAY, array_.get());
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, levels_, GL_RGBA8, kSize, kSize, layers);
   // Nearest between mip levels: most of the look of trilinear for far less
   // work per pixel on a software rasteriser.
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  painted_.assign(looks.size(), false);
-  paint(0);
+  for (std::size_t layer = 0; layer < lookOfLayer_.size(); ++layer)
+    paint(lookOfLayer_[layer], int(layer));
 }
 
-void TextureLibrary::paint(int layer) {
-  painted_[layer] = true;
-  std::vector<std::uint8_t> level = paintTexture(textureLooks()[layer].name, kSize);
+void TextureLibrary::paint(int look, int layer) {
+  std::vector<std::uint8_t> level = paintTexture(textureLooks()[look].name, kSize);
   std::vector<std::uint8_t> next;
   glBindTexture(GL_TEXTURE_2D_ARRAY, array_.get());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -57,19 +64,24 @@ void TextureLibrary::paint(int layer) {
 }
 
 int TextureLibrary::use(std::string_view name) {
-  if (name.empty()) return 0;
   const auto& looks = textureLooks();
+  int look = 0;
   for (std::size_t i = 1; i < looks.size(); ++i)
-    if (looks[i].name == name) {
-      if (!painted_[i]) paint(int(i));
-      return int(i);
-    }
-  return 0;
+    if (looks[i].name == name) look = int(i);
+  if (layerOfLook_[look] >= 0) return layerOfLook_[look];
+  int layer = int(lookOfLayer_.size());
+  lookOfLayer_.push_back(look);
+  layerOfLook_[look] = layer;
+  if (layer >= capacity_)
+    allocate(capacity_ * 2);  // repaints every layer into the larger array
+  else
+    paint(look, layer);
+  return layer;
 }
 
 float TextureLibrary::metresPerRepeat(int layer) const {
-  const auto& looks = textureLooks();
-  return layer >= 0 && layer < int(looks.size()) ? looks[layer].metresPerRepeat : 0;
+  if (layer < 0 || layer >= int(lookOfLayer_.size())) return 0;
+  return textureLooks()[lookOfLayer_[layer]].metresPerRepeat;
 }
 
 }  // namespace platform

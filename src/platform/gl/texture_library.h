@@ -7,24 +7,29 @@
 
 namespace platform {
 
-// Every procedural texture of the scenes in the layers of one array texture,
-// so that meshes of any texture share a draw. A layer is painted the first
-// time a scene uses it: start-up pays only for what the first scene shows.
+// The procedural textures of the scenes in the layers of one array texture,
+// so that meshes of any texture share a draw. A texture is painted into the
+// next free layer the first time a scene uses it: start-up pays only for
+// what the first scene shows, and memory only for what is shown at all.
 class TextureLibrary {
  public:
   void create();
   GLuint texture() const { return array_.get(); }
-  // The layer of a texture name, painted now if it is not yet; layer 0
+  // The layer holding a texture, painted now if it is not yet; layer 0
   // (plain) for none or an unknown name.
   int use(std::string_view name);
+  // Metres of surface one repeat of the texture in that layer covers.
   float metresPerRepeat(int layer) const;
 
  private:
-  void paint(int layer);
+  void allocate(int layers);
+  void paint(int look, int layer);
 
   GlTexture array_;
   int levels_ = 0;
-  std::vector<bool> painted_;
+  std::vector<int> layerOfLook_;  // -1 while not painted
+  std::vector<int> lookOfLayer_;
+  int capacity_ = 0;
 };
 
 }  // namespace platform

@@ -47,9 +47,27 @@ bool UiPass::create(bool gles, std::string& error) {
   icons_ = makeTexture();
   glBindTexture(GL_TEXTURE_2D, icons_.get());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width, atlas.height, 0, GL_RED, GL_UNSIGNED_BYTE,
-               atlas.pixels.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  // Mip levels made here rather than by the driver, which would build a
+  // shader of its own for it.
+  std::vector<std::uint8_t> level = std::move(atlas.pixels), next;
+  int w = atlas.width, h = atlas.height, l = 0;
+  for (;; ++l) {
+    glTexImage2D(GL_TEXTURE_2D, l, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, level.data());
+    if (w == 1 && h == 1) break;
+    int nw = std::max(w / 2, 1), nh = std::max(h / 2, 1);
+    next.assign(std::size_t(nw) * nh, 0);
+    for (int y = 0; y < nh; ++y)
+      for (int x = 0; x < nw; ++x) {
+        int x1 = std::min(2 * x + 1, w - 1), y1 = std::min(2 * y + 1, h - 1);
+        int sum = level[std::size_t(2 * y) * w + 2 * x] + level[std::size_t(2 * y) * w + x1] +
+                  level[std::size_t(y1) * w + 2 * x] + level[std::size_t(y1) * w + x1];
+        next[std::size_t(y) * nw + x] = std::uint8_t((sum + 2) / 4);
+      }
+    level.swap(next);
+    w = nw;
+    h = nh;
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, l);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
