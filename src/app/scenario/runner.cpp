@@ -6,11 +6,9 @@
 
 #include "app/game.h"
 #include "app/scenario/compare.h"
-#include "app/scenario/screen_press.h"
 #include "app/scenario/walker.h"
 #include "engine/behaviour.h"
 #include "engine/components/box_collider.h"
-#include "engine/components/button.h"
 #include "engine/components/slider.h"
 #include "engine/guard.h"
 #include "engine/log.h"
@@ -62,78 +60,6 @@ int Runner::run() {
     if (!execute(c)) break;
   out_ << passed_ << " passed, " << failed_ << " failed\n";
   return failed_ == 0 ? 0 : 1;
-}
-
-bool Runner::frame() {
-  game_.runtime().frame();
-  return applyRules();
-}
-
-bool Runner::frames(long n) {
-  for (long i = 0; i < n; ++i)
-    if (!frame()) return false;
-  return true;
-}
-
-// Real time, not the game's: while the game is held no game time passes.
-bool Runner::realSeconds(double seconds) {
-  engine::Runtime& rt = game_.runtime();
-  std::int64_t until = rt.realTicks() + engine::Clock::ticks(seconds);
-  while (rt.realTicks() < until)
-    if (!frame()) return false;
-  return true;
-}
-
-// Frames that a rule's own line runs (a click in a window) do not run the
-// rules again: the next rules to look see what those frames did at once.
-bool Runner::applyRules() {
-  if (inRule_) return true;
-  Walker walker(game_.runtime(), &kept_);
-  for (std::size_t i = 0; i < rules_.size(); ++i) {
-    bool holds = evaluate(rules_[i].command->check, walker).pass;
-    bool became = holds && !rules_[i].held;
-    rules_[i].held = holds;
-    if (!became) continue;
-    inRule_ = true;
-    bool ok = execute(*rules_[i].command->action);
-    inRule_ = false;
-    if (!ok) return false;
-  }
-  return true;
-}
-
-bool Runner::literal(const Command& c, const Operand& written, Operand& out) {
-  out = written;
-  if (written.kind != Operand::Kind::Path) return true;
-  Walk w = Walker(game_.runtime(), &kept_).walk(written.path);
-  if (!w.ok()) return fail(c, "a value at " + written.written, "nothing: " + w.failure());
-  const Node& n = *w.node;
-  const engine::Value& v = n.value;
-  if (n.kind == Node::Kind::None) {
-    out.kind = Operand::Kind::None;
-  } else if (n.kind != Node::Kind::Value) {
-    return fail(c, "a value at " + written.written, n.text());
-  } else if (v.is<float>() || v.is<std::int32_t>()) {
-    out.kind = Operand::Kind::Number;
-    out.number = v.is<float>() ? v.as<float>() : v.as<std::int32_t>();
-  } else if (v.is<bool>()) {
-    out.kind = Operand::Kind::Bool;
-    out.boolean = v.as<bool>();
-  } else if (v.is<std::string>()) {
-    out.kind = Operand::Kind::String;
-    out.text = v.as<std::string>();
-  } else {
-    return fail(c, "a number, boolean or string at " + written.written, n.text());
-  }
-  return true;
-}
-
-bool Runner::number(const Command& c, const Operand& written, double& out) {
-  Operand v;
-  if (!literal(c, written, v)) return false;
-  if (v.kind != Operand::Kind::Number) return fail(c, "a number at " + written.written, v.written);
-  out = v.number;
-  return true;
 }
 
 bool Runner::fail(const Command& c, const std::string& expected, const std::string& got) {
@@ -351,38 +277,6 @@ bool Runner::execute(const Command& c) {
       return true;
   }
   return true;
-}
-
-bool Runner::click(const Command& c) {
-  Walker walker(game_.runtime(), &kept_);
-  Walk w = walker.walk(c.path);
-  const std::string want = "a shown, interactable button at " + c.path.text;
-  if (!w.ok()) return fail(c, want, "nothing: " + w.failure());
-  engine::GameObject* o = w.node->asObject();
-  engine::Button* b = o ? o->getComponent<engine::Button>().tryGet() : nullptr;
-  if (!b) return fail(c, want, w.node->text() + ", which has no button");
-  if (!o->activeInHierarchy()) return fail(c, want, "a button that is not shown");
-  if (!b->interactable) return fail(c, want, "a button that is not interactable");
-  if (game_.runtime().renderer().windowed()) return clickOnScreen(c, *o, want);
-  b->press();
-  return true;
-}
-
-// In a window a click takes two frames where a headless one takes none: the
-// pointer goes down in the first and up in the second, and the button acts
-// in the second, before the behaviours update. So the game is left where a
-// headless `click` then `frames 1` leaves it, with one frame more before.
-bool Runner::clickOnScreen(const Command& c, const engine::GameObject& button,
-                           const std::string& want) {
-  engine::Runtime& rt = game_.runtime();
-  engine::Vec2 at;
-  std::string why;
-  if (!pressPoint(rt, button, at, why)) return fail(c, want, why);
-  pointer_ = at;
-  rt.inputBackend().inject(inputEvent(engine::InputEvent::Type::PointerDown, at));
-  if (!frame()) return false;
-  rt.inputBackend().inject(inputEvent(engine::InputEvent::Type::PointerUp, at));
-  return frame();
 }
 
 int runScenarioFile(const std::string& file, app::Game& game, std::ostream& out,
