@@ -108,10 +108,10 @@ bool ScenePass::setUpView(const engine::World& world, float aspect) {
     }
     // Below the horizon, where no mesh covers the view, the far land: an
     // earthy tone under the haze rather than more sky.
-    Color land = night ? Color{0.03f, 0.04f, 0.04f, 1} : Color{0.36f, 0.42f, 0.27f, 1};
+    Color land = night ? Color{0.04f, 0.05f, 0.05f, 1} : Color{0.36f, 0.42f, 0.27f, 1};
     v.below = mixed(v.horizon, land, 0.7f);
-    v.fogStart = 70;
-    v.fogEnd = 320;
+    v.fogStart = night ? 35 : 70;
+    v.fogEnd = night ? 190 : 320;
   } else {
     // No sky: an indoor backdrop, a soft dark gradient the floor fades into.
     Color a = world.ambient;
@@ -122,7 +122,8 @@ bool ScenePass::setUpView(const engine::World& world, float aspect) {
     v.fogStart = 18;
     v.fogEnd = 60;
   }
-  v.ambient = world.ambient;
+  // The sky lights what the sun does not: a night sky far less.
+  v.ambient = scaled(world.ambient, v.stars ? 0.45f : 1.0f);
   return true;
 }
 
@@ -156,6 +157,8 @@ void ScenePass::collectLights(const engine::World& world) {
     v.sunDir = {0, 1, 0};
     v.sunColor = {0, 0, 0, 1};
   }
+  // Under a night sky the sun is the moon: dimmer, and cold.
+  if (v.stars) v.sunColor = {v.sunColor.r * 0.38f, v.sunColor.g * 0.46f, v.sunColor.b * 0.64f, 1};
   // The headlights nearest the eye are the ones a player notices.
   if (lights_.size() > kMaxSpots) {
     std::partial_sort(lights_.begin(), lights_.begin() + kMaxSpots, lights_.end(),
@@ -287,6 +290,12 @@ void ScenePass::collectPuffs(const engine::World& world, float seconds) {
   puffs_.clear();
   const SceneView& v = view_;
   int n = 0;
+  // Smoke is lit as the scene is, so a night puff does not glow.
+  auto lit = [&](float base, float sky, float sun) {
+    return std::min(base * (sky + sun * 0.7f), 1.0f);
+  };
+  Color grey{lit(0.85f, v.ambient.r, v.sunColor.r), lit(0.85f, v.ambient.g, v.sunColor.g),
+             lit(0.87f, v.ambient.b, v.sunColor.b), 1};
   for (engine::Component* c : world.componentsOf(engine::ParticleSystem::staticClass())) {
     auto& ps = static_cast<engine::ParticleSystem&>(*c);
     const engine::GameObject* o = shown(ps);
@@ -302,7 +311,7 @@ void ScenePass::collectPuffs(const engine::World& world, float seconds) {
       Vec3 a = v.right * radius, b = v.up * radius;
       float alpha = 0.4f * (1 - phase) * std::min(phase * 6, 1.0f);
       puffs_.push_back(
-          {c.x, c.y, c.z, 0, a.x, a.y, a.z, 0, b.x, b.y, b.z, 0, 0.85f, 0.85f, 0.87f, alpha});
+          {c.x, c.y, c.z, 0, a.x, a.y, a.z, 0, b.x, b.y, b.z, 0, grey.r, grey.g, grey.b, alpha});
     }
   }
 }
