@@ -154,5 +154,38 @@ TEST_F(RendererFixture, ABodyHasASoftShadowOnTheGroundBelowIt) {
   EXPECT_LT(near.r + near.g + near.b, (far.r + far.g + far.b) * 85 / 100);
 }
 
+TEST_F(RendererFixture, AHeadlightLightsTheGroundItPointsAt) {
+  engine::World& w = e.rt.world();
+  w.find("Sun")->component<engine::Light>().enabled = false;
+  w.find("Box")->setActive(false);
+  w.ambient = {0.1f, 0.1f, 0.1f, 1};
+  auto& lamp = e.spawn("Lamp");
+  lamp.setPosition({-2, 3, -2});
+  lamp.setRotation(engine::Quat::fromEulerDegrees({90, 0, 0}));  // straight down
+  auto& l = lamp.addComponent<engine::Light>();
+  l.type = "spot";
+  l.intensity = 2;
+  l.range = 12;
+  l.spotAngle = 70;
+  Picture p = shot(false);
+  // Below the lamp (left of the middle) against the same row on the right.
+  Rgb lit = p.at(95, 118), dark = p.at(225, 118);
+  EXPECT_GT(lit.r + lit.g + lit.b, (dark.r + dark.g + dark.b) * 2);
+}
+
+TEST_F(RendererFixture, AtHalfRenderScaleThePictureIsTheSameInTheLarge) {
+  setenv("SWITCHBACK_RENDER_SCALE", "0.5", 1);
+  renderer = std::make_unique<platform::GlRenderer>(*window, e.rt);
+  unsetenv("SWITCHBACK_RENDER_SCALE");
+  ASSERT_FLOAT_EQ(renderer->renderScale(), 0.5f);
+  Picture p = shot(false);
+  ASSERT_EQ(p.w, 320);
+  Rgb box = p.at(160, 95), sky = p.at(160, 5), badge = p.at(20, 20);
+  EXPECT_GT(box.r, box.g + 60);
+  EXPECT_GT(sky.b, sky.r + 40);
+  // The UI is drawn at full resolution over the scaled view.
+  EXPECT_GT(badge.g, 150);
+}
+
 }  // namespace
 }  // namespace enginetest

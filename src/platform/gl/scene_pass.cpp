@@ -10,6 +10,7 @@
 #include "engine/components/mesh_renderer.h"
 #include "engine/components/particle_system.h"
 #include "engine/components/rigidbody.h"
+#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/view.h"
 #include "engine/world.h"
@@ -60,14 +61,33 @@ bool underBody(const engine::GameObject& o) {
 }  // namespace
 
 bool ScenePass::create(bool gles, std::string& error) {
-  if (!meshShader_.build(gles, shaders::kMeshVertex, shaders::kMeshFragment, error)) return false;
+  gles_ = gles;
+  if (!meshShaders_[0].build(gles, shaders::kMeshVertex, shaders::kMeshFragment, error,
+                             "#define SPOTS 0\n"))
+    return false;
   if (!sky_.create(gles, error)) return false;
   if (!spots_.create(gles, error)) return false;
   meshes_.create();
   textures_.create();
-  meshShader_.use();
-  glUniform1i(meshShader_.uniform("uTextures"), 0);
+  meshShaders_[0].use();
+  glUniform1i(meshShaders_[0].uniform("uTextures"), 0);
   return true;
+}
+
+const ShaderProgram* ScenePass::meshShader(bool spots) {
+  if (!spots) return &meshShaders_[0];
+  if (!spotShaderTried_) {
+    spotShaderTried_ = true;
+    std::string error;
+    if (meshShaders_[1].build(gles_, shaders::kMeshVertex, shaders::kMeshFragment, error,
+                              "#define SPOTS 1\n")) {
+      meshShaders_[1].use();
+      glUniform1i(meshShaders_[1].uniform("uTextures"), 0);
+    } else {
+      engine::Log::get().error("renderer: headlights: " + error);
+    }
+  }
+  return meshShaders_[1].id() ? &meshShaders_[1] : &meshShaders_[0];
 }
 
 bool ScenePass::setUpView(const engine::World& world, float aspect) {
@@ -344,15 +364,16 @@ void ScenePass::draw(const engine::World& world, int width, int height, float se
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
 
-  meshShader_.use();
-  glUniformMatrix4fv(meshShader_.uniform("uViewProj"), 1, GL_FALSE, v.viewProj.data());
-  glUniform3f(meshShader_.uniform("uEye"), v.eye.x, v.eye.y, v.eye.z);
-  glUniform3f(meshShader_.uniform("uSunDir"), v.sunDir.x, v.sunDir.y, v.sunDir.z);
-  glUniform3f(meshShader_.uniform("uSunColor"), v.sunColor.r, v.sunColor.g, v.sunColor.b);
-  glUniform3f(meshShader_.uniform("uAmbient"), v.ambient.r, v.ambient.g, v.ambient.b);
-  glUniform2f(meshShader_.uniform("uFog"), v.fogStart, 1.0f / (v.fogEnd - v.fogStart));
-  glUniform3f(meshShader_.uniform("uFogColor"), v.horizon.r, v.horizon.g, v.horizon.b);
-  glUniform1i(meshShader_.uniform("uSpotCount"), int(lights_.size()));
+  const ShaderProgram& mesh = *meshShader(!lights_.empty());
+  mesh.use();
+  glUniformMatrix4fv(mesh.uniform("uViewProj"), 1, GL_FALSE, v.viewProj.data());
+  glUniform3f(mesh.uniform("uEye"), v.eye.x, v.eye.y, v.eye.z);
+  glUniform3f(mesh.uniform("uSunDir"), v.sunDir.x, v.sunDir.y, v.sunDir.z);
+  glUniform3f(mesh.uniform("uSunColor"), v.sunColor.r, v.sunColor.g, v.sunColor.b);
+  glUniform3f(mesh.uniform("uAmbient"), v.ambient.r, v.ambient.g, v.ambient.b);
+  glUniform2f(mesh.uniform("uFog"), v.fogStart, 1.0f / (v.fogEnd - v.fogStart));
+  glUniform3f(mesh.uniform("uFogColor"), v.horizon.r, v.horizon.g, v.horizon.b);
+  glUniform1i(mesh.uniform("uSpotCount"), int(lights_.size()));
   {
     float pos[kMaxSpots * 4] = {}, dir[kMaxSpots * 4] = {}, col[kMaxSpots * 3] = {};
     for (std::size_t i = 0; i < lights_.size(); ++i) {
@@ -360,9 +381,9 @@ void ScenePass::draw(const engine::World& world, int width, int height, float se
       std::copy(lights_[i].dir, lights_[i].dir + 4, dir + i * 4);
       std::copy(lights_[i].color, lights_[i].color + 3, col + i * 3);
     }
-    glUniform4fv(meshShader_.uniform("uSpotPos"), kMaxSpots, pos);
-    glUniform4fv(meshShader_.uniform("uSpotDir"), kMaxSpots, dir);
-    glUniform3fv(meshShader_.uniform("uSpotColor"), kMaxSpots, col);
+    glUniform4fv(mesh.uniform("uSpotPos"), kMaxSpots, pos);
+    glUniform4fv(mesh.uniform("uSpotDir"), kMaxSpots, dir);
+    glUniform3fv(mesh.uniform("uSpotColor"), kMaxSpots, col);
   }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D_ARRAY, textures_.texture());
@@ -374,7 +395,7 @@ void ScenePass::draw(const engine::World& world, int width, int height, float se
   bool anyBlended =
       std::any_of(blended_.begin(), blended_.end(), [](const auto& g) { return !g.empty(); });
   if (anyBlended) {
-    meshShader_.use();
+    mesh.use();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

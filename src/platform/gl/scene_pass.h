@@ -42,7 +42,12 @@ class ScenePass {
   void drawMeshes(const std::array<std::vector<MeshInstance>, MeshLibrary::kCount>& groups);
   float groundBelow(float x, float z, float top) const;
 
-  ShaderProgram meshShader_;
+  // The mesh shader without and with headlights; the second built when a
+  // headlight first comes on.
+  const ShaderProgram* meshShader(bool spots);
+  std::array<ShaderProgram, 2> meshShaders_;
+  bool spotShaderTried_ = false;
+  bool gles_ = false;
   MeshLibrary meshes_;
   TextureLibrary textures_;
   SkyPass sky_;

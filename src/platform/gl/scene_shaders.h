@@ -2,8 +2,9 @@
 
 namespace platform::shaders {
 
-// The scene's meshes: lit per vertex (sun, ambient, a few headlights) and
-// fogged into the sky, so that the per-pixel work is one texture read.
+// The scene's meshes: lit by the sun and the sky per vertex and fogged into
+// the sky, so that the per-pixel work is one texture read; built with
+// SPOTS 1 for frames with headlights on.
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -19,11 +20,11 @@ uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec2 uFog;
-uniform int uSpotCount;
-uniform vec4 uSpotPos[4];
-uniform vec4 uSpotDir[4];
-uniform vec3 uSpotColor[4];
 out vec3 vLight;
+#if SPOTS
+out vec3 vWorld;
+out vec3 vNormal;
+#endif
 out vec3 vUv;
 out vec4 vColor;
 out float vFog;
@@ -41,17 +42,11 @@ void main() {
     uv = (an.x > 0.5 ? local.zy : (an.y > 0.5 ? local.xz : local.xy)) / iSizeMetres.w;
   }
   vUv = vec3(uv * iUv.xy + iUv.zw, iPosLayer.w);
-  vec3 light = uAmbient * (0.75 + 0.25 * n.y) + uSunColor * max(dot(n, uSunDir), 0.0);
-  for (int i = 0; i < 4; ++i) {
-    if (i >= uSpotCount) break;
-    vec3 d = uSpotPos[i].xyz - world;
-    float dist = length(d);
-    vec3 l = d / max(dist, 0.001);
-    float reach = clamp(1.0 - dist / uSpotPos[i].w, 0.0, 1.0);
-    float cone = smoothstep(uSpotDir[i].w, mix(uSpotDir[i].w, 1.0, 0.4), dot(-l, uSpotDir[i].xyz));
-    light += uSpotColor[i] * (reach * reach * cone * max(dot(n, l), 0.0));
-  }
-  vLight = light;
+  vLight = uAmbient * (0.75 + 0.25 * n.y) + uSunColor * max(dot(n, uSunDir), 0.0);
+#if SPOTS
+  vWorld = world;
+  vNormal = n;
+#endif
   vColor = iColor;
   float dist = length(world - uEye);
   float f = clamp((dist - uFog.x) * uFog.y, 0.0, 1.0);
@@ -67,11 +62,34 @@ in vec3 vLight;
 in vec3 vUv;
 in vec4 vColor;
 in float vFog;
+#if SPOTS
+// Headlights are lit per pixel: their pools are smaller than the ground's
+// corners are apart. Only frames with a headlight on pay for it.
+uniform int uSpotCount;
+uniform vec4 uSpotPos[4];
+uniform vec4 uSpotDir[4];
+uniform vec3 uSpotColor[4];
+in vec3 vWorld;
+in vec3 vNormal;
+#endif
 out vec4 fragColor;
 void main() {
   vec4 t = texture(uTextures, vUv);
   vec3 albedo = t.rgb * mix(vec3(1.0), vColor.rgb, t.a);
-  fragColor = vec4(mix(albedo * vLight, uFogColor, vFog), vColor.a);
+  vec3 light = vLight;
+#if SPOTS
+  vec3 n = normalize(vNormal);
+  for (int i = 0; i < 4; ++i) {
+    if (i >= uSpotCount) break;
+    vec3 d = uSpotPos[i].xyz - vWorld;
+    float dist = length(d);
+    vec3 l = d / max(dist, 0.001);
+    float reach = clamp(1.0 - dist / uSpotPos[i].w, 0.0, 1.0);
+    float cone = smoothstep(uSpotDir[i].w, mix(uSpotDir[i].w, 1.0, 0.4), dot(-l, uSpotDir[i].xyz));
+    light += uSpotColor[i] * (reach * reach * cone * max(dot(n, l), 0.0));
+  }
+#endif
+  fragColor = vec4(mix(albedo * light, uFogColor, vFog), vColor.a);
 }
 )";
 

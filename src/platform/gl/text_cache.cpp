@@ -22,7 +22,8 @@ void TextCache::FontCloser::operator()(TTF_Font* f) const {
 }
 
 TextCache::TextCache() {
-  if (!TTF_WasInit() && TTF_Init() != 0) {
+  // Counted by the library: each cache starts it and quits it once.
+  if (TTF_Init() != 0) {
     engine::Log::get().error(std::string("text: cannot start the font engine: ") + TTF_GetError());
     return;
   }
