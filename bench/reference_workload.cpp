@@ -145,13 +145,13 @@ std::unique_ptr<ReferenceWorkload> ReferenceWorkload::create(bool gles, int widt
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 16, nullptr);
   glVertexAttribDivisor(2, 1);
-  // 200 sprites of a fifth of the screen each, scattered: about eight
-  // layers of blended overdraw on average.
+  // 200 sprites a tenth of the screen wide, scattered: three to four
+  // screens of blended overdraw.
   std::vector<float> sprites;
   for (int i = 0; i < 200; ++i) {
     float fx = std::fmod(i * 0.618034f, 1.0f), fy = std::fmod(i * 0.414214f, 1.0f);
     sprites.insert(sprites.end(),
-                   {fx * 1.7f - 1.0f, fy * 1.7f - 1.0f, 0.3f, 0.3f * width / height});
+                   {fx * 1.8f - 1.0f, fy * 1.8f - 1.0f, 0.2f, 0.2f * width / height});
   }
   glGenVertexArrays(1, &s.spriteVao);
   glBindVertexArray(s.spriteVao);

@@ -97,6 +97,10 @@ int main(int argc, char** argv) {
   double levelFps = framesPerSecond(frames, [&](int) { rt.frame(); });
   double drawFps = framesPerSecond(frames, [&](int) { gl.render(rt.world(), info); });
 
+  // The game's own peak, before the yardstick's shaders add theirs.
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+
   auto reference = ReferenceWorkload::create(window->gles(), int(window->pixelSize().x),
                                              int(window->pixelSize().y));
   double refFps = framesPerSecond(frames, [&](int i) {
@@ -104,8 +108,6 @@ int main(int argc, char** argv) {
     window->swap();
   });
 
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
   engine::Vec2 size = window->pixelSize();
   std::printf("window            %dx%d %s, render scale %.2f\n", int(size.x), int(size.y),
               window->gles() ? "GLES 3" : "GL 3.3", gl.renderScale());
@@ -114,6 +116,7 @@ int main(int argc, char** argv) {
   std::printf("level %d picture   %.1f fps (drawing only)\n", level, drawFps);
   std::printf("reference         %.1f fps (2,000 lit boxes + 200 sprites)\n", refFps);
   std::printf("level / reference %.2f\n", levelFps / refFps);
-  std::printf("peak RSS          %.1f MB\n", usage.ru_maxrss / 1024.0);
+  std::printf("peak RSS          %.1f MB (the game, before the reference)\n",
+              usage.ru_maxrss / 1024.0);
   return 0;
 }
