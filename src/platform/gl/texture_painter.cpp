@@ -50,15 +50,15 @@ Rgba grey(float v, float tint = 1) {
 
 Rgba paint(std::string_view name, float u, float v) {
   if (name == "grass") {
-    float n = fbm(u, v, 4, 4, 11);
+    float n = fbm(u, v, 8, 4, 11);
     float blades = hash(int(u * 256), int(v * 256), 5);
-    float l = 0.72f + 0.35f * n + 0.12f * (blades - 0.5f);
+    float l = 0.8f + 0.22f * n + 0.12f * (blades - 0.5f);
     return {l * 0.95f, l * 1.05f, l * 0.85f};
   }
   if (name == "ground") {
-    float n = fbm(u, v, 4, 5, 21);
-    float patch = fbm(u, v, 2, 2, 23);
-    float l = 0.7f + 0.35f * n;
+    float n = fbm(u, v, 8, 4, 21);
+    float patch = fbm(u, v, 4, 2, 23);
+    float l = 0.8f + 0.22f * n;
     return {l * (0.95f + 0.1f * patch), l, l * (0.9f - 0.1f * patch)};
   }
   if (name == "mud") {
