@@ -49,6 +49,7 @@ bool ShaderProgram::build(bool gles, const char* vertex, const char* fragment, s
     return false;
   }
   program_ = std::move(program);
+  locations_.clear();
   return true;
 }
 

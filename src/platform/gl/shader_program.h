@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/gl/gl_handle.h"
 
@@ -18,10 +20,19 @@ class ShaderProgram {
              const char* defines = "");
   GLuint id() const { return program_.get(); }
   void use() const { glUseProgram(program_.get()); }
-  GLint uniform(const char* name) const { return glGetUniformLocation(program_.get(), name); }
+  // The location of a uniform, asked of GL once per name: callers pass
+  // string literals, so their addresses are the keys.
+  GLint uniform(const char* name) const {
+    for (const auto& [key, location] : locations_)
+      if (key == name) return location;
+    GLint location = glGetUniformLocation(program_.get(), name);
+    locations_.emplace_back(name, location);
+    return location;
+  }
 
  private:
   GlProgramHandle program_;
+  mutable std::vector<std::pair<const char*, GLint>> locations_;
 };
 
 }  // namespace platform
