@@ -39,8 +39,10 @@ void UiLayout::build(const World& world, Vec2 screen) {
     GameObject* o = c->gameObject().tryGet();
     if (o && o->activeInHierarchy()) canvases_.push_back(o);
   }
-  // Scene order breaks ties, so the picture never depends on load order.
-  std::stable_sort(canvases_.begin(), canvases_.end(), [](GameObject* a, GameObject* b) {
+  // Scene order breaks ties, so the picture never depends on load order; with
+  // that the order is total, and a plain sort (which, unlike a stable one,
+  // needs no buffer each frame) gives the same.
+  std::sort(canvases_.begin(), canvases_.end(), [](GameObject* a, GameObject* b) {
     int sa = a->component<Canvas>().sortOrder, sb = b->component<Canvas>().sortOrder;
     return sa != sb ? sa < sb : a->self().index() < b->self().index();
   });
