@@ -1,0 +1,92 @@
+// A steady scene is drawn without a single allocation of the renderer's own:
+// every list it fills each frame keeps its storage from the frame before.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "../engine/test_engine.h"
+#include "engine/components/camera.h"
+#include "engine/components/image.h"
+#include "engine/components/light.h"
+#include "engine/components/material.h"
+#include "engine/components/mesh_renderer.h"
+#include "engine/components/particle_system.h"
+#include "engine/components/rigidbody.h"
+#include "engine/components/text.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "platform/desktop/window.h"
+#include "platform/gl/gl_renderer.h"
+
+namespace {
+std::atomic<long> g_news{0};
+}
+
+// Counted for the whole test program; only this file's test reads the count.
+void* operator new(std::size_t n) {
+  g_news.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace enginetest {
+namespace {
+
+TEST(GlRendererFrames, ASteadySceneAllocatesNothingPerFrame) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  std::string error;
+  platform::Window::Options o;
+  o.width = 160;
+  o.height = 90;
+  o.vsync = false;
+  auto window = platform::Window::open(o, error);
+  if (!window) GTEST_SKIP() << "no offscreen window here: " << error;
+  TestEngine e;
+  engine::World& w = e.rt.world();
+  e.rt.setScreenSize(window->pixelSize());
+  auto& mat = w.createMaterial("Road");
+  mat.texture = "asphalt";
+  auto& cam = e.spawn("Camera");
+  cam.setPosition({0, 3, -8});
+  cam.addComponent<engine::Camera>();
+  e.spawn("Sun").addComponent<engine::Light>();
+  auto& lamp = e.spawn("Lamp");
+  lamp.addComponent<engine::Light>().type = "spot";
+  for (int i = 0; i < 20; ++i) {
+    auto& b = e.spawn("Box");
+    b.setPosition({float(i % 5) * 2 - 4, 1, float(i / 5) * 3});
+    b.addComponent<engine::MeshRenderer>().material = engine::refTo(mat);
+    if (i % 4 == 0) b.addComponent<engine::Rigidbody>();
+  }
+  auto& ground = e.spawn("Ground");
+  auto& gr = ground.addComponent<engine::MeshRenderer>();
+  gr.mesh = "plane";
+  gr.size = {50, 1, 50};
+  auto& smoke = e.spawn("Smoke");
+  smoke.addComponent<engine::ParticleSystem>().loop = true;
+  auto& canvas = e.spawn("Canvas");
+  canvas.addComponent<engine::Canvas>();
+  auto& label = e.spawn("Label", &canvas);
+  label.addComponent<engine::RectTransform>();
+  label.addComponent<engine::Image>().sprite = "coin";
+  label.addComponent<engine::Text>().text = "1,000";
+  smoke.component<engine::ParticleSystem>().play();
+
+  platform::GlRenderer renderer(*window, e.rt);
+  for (int i = 0; i < 5; ++i) renderer.render(w, {i % 2 == 0});
+  long before = g_news.load();
+  for (int i = 0; i < 20; ++i) renderer.render(w, {i % 2 == 0});
+  EXPECT_EQ(g_news.load() - before, 0);
+}
+
+}  // namespace
+}  // namespace enginetest
