@@ -3,13 +3,16 @@
 # With TWICE, runs it twice and requires the same output byte for byte.
 # With WINDOW, runs it in an offscreen window instead, from a copy in RUNDIR
 # so that what it writes stays out of the sources; WRITES names files it must
-# write there.
+# write there; SIZE sets the window's size.
 if(WINDOW)
   file(REMOVE_RECURSE ${RUNDIR})
   file(MAKE_DIRECTORY ${RUNDIR})
   file(COPY ${WORKDIR}/${SCRIPT} DESTINATION ${RUNDIR})
   set(WORKDIR ${RUNDIR})
   set(mode SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ${BIN})
+  if(SIZE)
+    list(APPEND mode --size ${SIZE})
+  endif()
 else()
   set(mode ${BIN} --headless)
 endif()
