@@ -83,9 +83,9 @@ struct Bus {
     ground.setPosition({0, -0.5f, 0});
     auto& box = bus.addComponent<engine::BoxCollider>();
     box.size = {2.5f, 2.2f, 11};
-    box.center = {0, 0.7f, 0};  // the body rides above the hubs
+    box.center = {0, 1.8f, 0};  // the body rides over the wheels
     bus.addComponent<engine::Rigidbody>().mass = 12000;
-    bus.setPosition({0, 1.65f, 0});  // on its wheels, as the game places it at a marker
+    bus.setPosition({0, 0.5f, 0});  // on its wheels, as the game places it at a marker
     v = &bus.addComponent<vehicle::Vehicle>();
     e.rt.world().awaken(ground);
     e.rt.world().awaken(bus);

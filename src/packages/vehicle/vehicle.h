@@ -19,11 +19,12 @@ class Vehicle : public engine::Behaviour {
   bool engineRunning = true;
   bool controllable = true;
   int gear = 0;  // the gear selector: 0 forward, 1 neutral, 2 reverse
-  // The wheels, in the vehicle's frame: one steered front axle and one or two
-  // driven rear axles.
+  // The wheels, in the vehicle's frame (its origin at the axles, half a wheel
+  // above the road): one steered front axle and one or two driven rear axles.
+  // The springs hang from hubHeight down to the wheels.
   float wheelRadius = 0.5f;
   float track = 2.1f;
-  float hubHeight = -0.8f;
+  float hubHeight = 0.35f;
   float frontAxle = 3.6f;
   float rearAxle = -2.4f;
   int rearAxles = 2;
