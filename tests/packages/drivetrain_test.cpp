@@ -44,7 +44,7 @@ TEST(Drivetrain, FullThrottleGetsABusGoingAndTheGovernorHoldsItsTopSpeed) {
   r.drive({.throttle = 1}, 120);
   EXPECT_GT(r.kmh(), 70);
   EXPECT_LE(r.kmh(), 81);
-  EXPECT_LE(r.out.rpm, r.box.spec().maxRpm);
+  EXPECT_LE(r.out.rpm, r.box.tuning().maxRpm);
 }
 
 TEST(Drivetrain, BrakingStopsAndHoldingTheBrakeStillBacksUp) {
@@ -95,8 +95,8 @@ TEST(Drivetrain, SteeringNarrowsWithSpeedAndTurnsAtItsOwnPace) {
   for (int i = 0; i < 100; ++i) still = box.step({.steer = 1}, 0, 0.02f);
   vehicle::DriveOutput fast{};
   for (int i = 0; i < 100; ++i) fast = box.step({.steer = 1}, 80 / 3.6f, 0.02f);
-  EXPECT_NEAR(still.steerRadians * 180 / 3.14159f, box.spec().maxSteerDegrees, 0.5f);
-  EXPECT_NEAR(fast.steerRadians * 180 / 3.14159f, box.spec().minSteerDegrees, 0.5f);
+  EXPECT_NEAR(still.steerRadians * 180 / 3.14159f, box.tuning().maxSteerDegrees, 0.5f);
+  EXPECT_NEAR(fast.steerRadians * 180 / 3.14159f, box.tuning().minSteerDegrees, 0.5f);
   for (int i = 0; i < 100; ++i) still = box.step({.steer = -1}, 0, 0.02f);
   EXPECT_LT(still.steerRadians, 0) << "left is negative";
 }

@@ -8,7 +8,7 @@ namespace vehicle {
 // How a vehicle's engine, gearbox, brakes and steering behave. The defaults
 // are a city bus: a slow-revving diesel with a lot of torque, six gears, a
 // governor at 80 km/h and steering that narrows with speed.
-struct DrivetrainSpec {
+struct DrivetrainTuning {
   struct TorquePoint {
     float rpm;
     float torque;  // newton-metres
@@ -59,17 +59,17 @@ struct DriveOutput {
 // vehicle's speed into wheel forces, step by step.
 class Drivetrain {
  public:
-  explicit Drivetrain(DrivetrainSpec spec = {}) : spec_(std::move(spec)) {}
+  explicit Drivetrain(DrivetrainTuning tuning = {}) : tuning_(std::move(tuning)) {}
   // speed: metres per second along the vehicle's forward axis (negative backwards).
   DriveOutput step(const DriveInput& in, float speed, float seconds);
-  const DrivetrainSpec& spec() const { return spec_; }
+  const DrivetrainTuning& tuning() const { return tuning_; }
   int gear() const { return gear_; }
 
  private:
   float torqueAt(float rpm) const;
   float ratio() const;
 
-  DrivetrainSpec spec_;
+  DrivetrainTuning tuning_;
   int gear_ = 1;
   float shiftLeft_ = 0;
   float brakeHeldStill_ = 0;
