@@ -7,7 +7,7 @@
 #include <memory>
 #include <new>
 
-#include "../engine/test_engine.h"
+#include "engine/test_engine.h"
 #include "engine/components/camera.h"
 #include "engine/components/image.h"
 #include "engine/components/light.h"
@@ -20,6 +20,10 @@
 #include "engine/ui/rect_transform.h"
 #include "platform/desktop/window.h"
 #include "platform/gl/gl_renderer.h"
+
+// The sanitizers bring allocators of their own, which a counting one here
+// would fight: the count is taken in plain builds only.
+#if !defined(__SANITIZE_ADDRESS__)
 
 namespace {
 std::atomic<long> g_news{0};
@@ -90,3 +94,5 @@ TEST(GlRendererFrames, ASteadySceneAllocatesNothingPerFrame) {
 
 }  // namespace
 }  // namespace enginetest
+
+#endif  // !__SANITIZE_ADDRESS__

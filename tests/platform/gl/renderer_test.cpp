@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "../engine/test_engine.h"
+#include "engine/test_engine.h"
 #include "engine/components/camera.h"
 #include "engine/components/image.h"
 #include "engine/components/light.h"
