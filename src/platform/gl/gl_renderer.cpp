@@ -58,7 +58,9 @@ void GlRenderer::draw(const engine::World& world, const engine::FrameInfo& frame
     return;
   }
   float seconds = float(rt_.clock().unscaledTime());
-  if (renderScale_ < 0.999f) {
+  if (ui_->prepare(world, w, h)) {
+    // A splash or loading screen hides the view entirely.
+  } else if (renderScale_ < 0.999f) {
     int sw = std::max(1, int(w * renderScale_ + 0.5f)),
         sh = std::max(1, int(h * renderScale_ + 0.5f));
     target_->bind(sw, sh);
@@ -67,7 +69,7 @@ void GlRenderer::draw(const engine::World& world, const engine::FrameInfo& frame
   } else {
     scene_->draw(world, w, h, seconds);
   }
-  ui_->draw(world, w, h);
+  ui_->draw(w, h);
   if (frame.held) ui_->drawHeld(w, h);
 }
 

@@ -213,8 +213,19 @@ void UiPass::text(const engine::GameObject& o, const engine::UiNode& n) {
   quad(r, t->color, kText, 0, kNoFill, 1, 0, img.texture);
 }
 
-void UiPass::draw(const engine::World& world, int width, int height) {
+bool UiPass::prepare(const engine::World& world, int width, int height) {
   layout_.build(world, {float(width), float(height)});
+  for (const engine::UiNode& n : layout_.nodes()) {
+    const engine::Image* img = n.object->getComponent<engine::Image>().tryGet();
+    if (img && img->sprite.empty() && img->shape == "rect" && img->fillMethod == "none" &&
+        img->color.a >= 1 && !n.object->getComponent<engine::Button>().tryGet() && n.rect.x <= 0 &&
+        n.rect.y <= 0 && n.rect.x + n.rect.w >= width && n.rect.y + n.rect.h >= height)
+      return true;
+  }
+  return false;
+}
+
+void UiPass::draw(int width, int height) {
   quads_.clear();
   batches_.clear();
   for (const engine::UiNode& n : layout_.nodes()) {

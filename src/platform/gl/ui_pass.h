@@ -24,7 +24,11 @@ namespace platform {
 class UiPass {
  public:
   bool create(bool gles, std::string& error);
-  void draw(const engine::World& world, int width, int height);
+  // Lays the UI out for this frame; true when an opaque image covers the
+  // whole screen, so that the 3D view under it need not be drawn.
+  bool prepare(const engine::World& world, int width, int height);
+  // Draws what prepare laid out.
+  void draw(int width, int height);
   // The picture of a held game: dimmed, with a small note in the middle.
   void drawHeld(int width, int height);
 
