@@ -179,6 +179,9 @@ void ScenePass::collectLights(const engine::World& world) {
   }
   // Under a night sky the sun is the moon: dimmer, and cold.
   if (v.stars) v.sunColor = {v.sunColor.r * 0.38f, v.sunColor.g * 0.46f, v.sunColor.b * 0.64f, 1};
+  // In daylight a headlamp's pool does not show: spare every pixel its cost.
+  float sunLight = 0.3f * v.sunColor.r + 0.59f * v.sunColor.g + 0.11f * v.sunColor.b;
+  if (sunLight > 0.6f) lights_.clear();
   // The headlights nearest the eye are the ones a player notices.
   if (lights_.size() > kMaxSpots) {
     std::partial_sort(lights_.begin(), lights_.begin() + kMaxSpots, lights_.end(),
