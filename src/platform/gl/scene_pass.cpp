@@ -182,6 +182,23 @@ void ScenePass::collectLights(const engine::World& world) {
   // In daylight a headlamp's pool does not show: spare every pixel its cost.
   float sunLight = 0.3f * v.sunColor.r + 0.59f * v.sunColor.g + 0.11f * v.sunColor.b;
   if (sunLight > 0.6f) lights_.clear();
+  // A pair of headlamps side by side lights the road as one lamp between
+  // them would: merged, every lit pixel pays for one light instead of two.
+  for (std::size_t i = 0; i < lights_.size(); ++i)
+    for (std::size_t j = lights_.size() - 1; j > i; --j) {
+      Spot& a = lights_[i];
+      const Spot& b = lights_[j];
+      float dx = a.pos[0] - b.pos[0], dy = a.pos[1] - b.pos[1], dz = a.pos[2] - b.pos[2];
+      float aim = a.dir[0] * b.dir[0] + a.dir[1] * b.dir[1] + a.dir[2] * b.dir[2];
+      if (dx * dx + dy * dy + dz * dz > 3.0f * 3.0f || aim < 0.97f) continue;
+      for (int k = 0; k < 3; ++k) {
+        a.pos[k] = (a.pos[k] + b.pos[k]) * 0.5f;
+        a.color[k] += b.color[k];
+      }
+      a.pos[3] = std::max(a.pos[3], b.pos[3]);
+      a.dir[3] = std::min(a.dir[3], b.dir[3]);
+      lights_.erase(lights_.begin() + std::ptrdiff_t(j));
+    }
   // The headlights nearest the eye are the ones a player notices.
   if (lights_.size() > kMaxSpots) {
     std::partial_sort(lights_.begin(), lights_.begin() + kMaxSpots, lights_.end(),
@@ -341,8 +358,11 @@ void ScenePass::collectPuffs(const engine::World& world, float seconds) {
 
 void ScenePass::drawMeshes(
     const std::array<std::vector<MeshInstance>, MeshLibrary::kCount>& groups) {
-  for (int m = 0; m < MeshLibrary::kCount; ++m)
-    meshes_.draw(m, groups[m].data(), int(groups[m].size()));
+  // Solids first, then roads, then the wide ground: what lies on the ground
+  // hides it before it is drawn, so its hidden pixels are never shaded.
+  static constexpr int kOrder[MeshLibrary::kCount] = {
+      0, 1, 2, 3, 4, 6, MeshLibrary::kRoad, MeshLibrary::kPlane};
+  for (int m : kOrder) meshes_.draw(m, groups[m].data(), int(groups[m].size()));
 }
 
 void ScenePass::draw(const engine::World& world, int width, int height, float seconds) {
@@ -379,14 +399,20 @@ void ScenePass::draw(const engine::World& world, int width, int height, float se
   glUniform1i(mesh.uniform("uSpotCount"), int(lights_.size()));
   {
     float pos[kMaxSpots * 4] = {}, dir[kMaxSpots * 4] = {}, col[kMaxSpots * 3] = {};
+    float cone[kMaxSpots] = {};
     for (std::size_t i = 0; i < lights_.size(); ++i) {
-      std::copy(lights_[i].pos, lights_[i].pos + 4, pos + i * 4);
-      std::copy(lights_[i].dir, lights_[i].dir + 4, dir + i * 4);
-      std::copy(lights_[i].color, lights_[i].color + 3, col + i * 3);
+      const Spot& l = lights_[i];
+      std::copy(l.pos, l.pos + 3, pos + i * 4);
+      pos[i * 4 + 3] = 1.0f / l.pos[3];
+      std::copy(l.dir, l.dir + 4, dir + i * 4);
+      std::copy(l.color, l.color + 3, col + i * 3);
+      // The soft rim is the outer 40% of the cone, measured in cosine.
+      cone[i] = 1.0f / std::max(0.4f * (1.0f - l.dir[3]), 1e-3f);
     }
     glUniform4fv(mesh.uniform("uSpotPos"), kMaxSpots, pos);
     glUniform4fv(mesh.uniform("uSpotDir"), kMaxSpots, dir);
     glUniform3fv(mesh.uniform("uSpotColor"), kMaxSpots, col);
+    glUniform1fv(mesh.uniform("uSpotCone"), kMaxSpots, cone);
   }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D_ARRAY, textures_.texture());

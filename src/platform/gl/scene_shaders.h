@@ -75,6 +75,7 @@ uniform int uSpotCount;
 uniform vec4 uSpotPos[4];
 uniform vec4 uSpotDir[4];
 uniform vec3 uSpotColor[4];
+uniform float uSpotCone[4];
 in vec3 vWorld;
 in vec3 vNormal;
 #endif
@@ -87,11 +88,13 @@ void main() {
   vec3 n = normalize(vNormal);
   for (int i = 0; i < 4; ++i) {
     if (i >= uSpotCount) break;
+    // uSpotPos.w: 1 / range; uSpotDir.w: cosine of the cone's edge; uSpotCone:
+    // 1 / the width of its soft rim, in cosine.
     vec3 d = uSpotPos[i].xyz - vWorld;
-    float dist = length(d);
-    vec3 l = d / max(dist, 0.001);
-    float reach = clamp(1.0 - dist / uSpotPos[i].w, 0.0, 1.0);
-    float cone = smoothstep(uSpotDir[i].w, mix(uSpotDir[i].w, 1.0, 0.4), dot(-l, uSpotDir[i].xyz));
+    float inv = inversesqrt(max(dot(d, d), 1e-6));
+    vec3 l = d * inv;
+    float reach = clamp(1.0 - uSpotPos[i].w / inv, 0.0, 1.0);
+    float cone = clamp((dot(l, -uSpotDir[i].xyz) - uSpotDir[i].w) * uSpotCone[i], 0.0, 1.0);
     light += uSpotColor[i] * (reach * reach * cone * max(dot(n, l), 0.0));
   }
 #endif
