@@ -96,6 +96,16 @@ int main(int argc, char** argv) {
   engine::FrameInfo info;
   double levelFps = framesPerSecond(frames, [&](int) { rt.frame(); });
   double drawFps = framesPerSecond(frames, [&](int) { gl.render(rt.world(), info); });
+  // The same with the bus's headlamps on, as after the level's first pop-up
+  // (they only show, and cost, under a night sky).
+  double lampsFps = 0;
+  if (engine::GameObject* bus = rt.world().find("Bus").tryGet())
+    for (int i = 0; i < bus->childCount(); ++i)
+      if (bus->child(i).name() == "Lights") {
+        bus->setActive(true);
+        bus->child(i).setActive(true);
+        lampsFps = framesPerSecond(frames, [&](int) { gl.render(rt.world(), info); });
+      }
 
   // The game's own peak, before the yardstick's shaders add theirs.
   rusage usage{};
@@ -114,6 +124,7 @@ int main(int argc, char** argv) {
   std::printf("first frame       %.1f ms from start\n", firstFrameMs);
   std::printf("level %d frame     %.1f fps (game and picture)\n", level, levelFps);
   std::printf("level %d picture   %.1f fps (drawing only)\n", level, drawFps);
+  if (lampsFps > 0) std::printf("level %d lamps on  %.1f fps (drawing only)\n", level, lampsFps);
   std::printf("reference         %.1f fps (2,000 lit boxes + 200 sprites)\n", refFps);
   std::printf("level / reference %.2f\n", levelFps / refFps);
   std::printf("peak RSS          %.1f MB (the game, before the reference)\n",
