@@ -89,6 +89,11 @@ int main(int argc, char** argv) {
   glFinish();
   double firstFrameMs = msSince(start);
 
+  // The menu with its garage, as the player first meets it.
+  rt.scenes().load(1);
+  for (int i = 0; i < 120; ++i) rt.frame();
+  double menuFps = framesPerSecond(frames, [&](int) { rt.frame(); });
+
   game::MainMenu::levelNo = level;
   rt.scenes().load(2);
   for (int i = 0; i < 120; ++i) rt.frame();  // past the level's start-up
@@ -122,6 +127,7 @@ int main(int argc, char** argv) {
   std::printf("window            %dx%d %s, render scale %.2f\n", int(size.x), int(size.y),
               window->gles() ? "GLES 3" : "GL 3.3", gl.renderScale());
   std::printf("first frame       %.1f ms from start\n", firstFrameMs);
+  std::printf("menu frame        %.1f fps (game and picture)\n", menuFps);
   std::printf("level %d frame     %.1f fps (game and picture)\n", level, levelFps);
   std::printf("level %d picture   %.1f fps (drawing only)\n", level, drawFps);
   if (lampsFps > 0) std::printf("level %d lamps on  %.1f fps (drawing only)\n", level, lampsFps);
