@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gl/gl_handle.h"
+
 namespace {
 
 const char* kBoxVertex = R"(
@@ -75,19 +77,12 @@ GLuint compile(bool gles, const char* vs, const char* fs) {
 }  // namespace
 
 struct ReferenceWorkload::State {
-  GLuint boxProgram = 0, spriteProgram = 0;
-  GLuint boxVao = 0, spriteVao = 0, texture = 0;
-  GLuint buffers[4] = {};
+  platform::GlProgramHandle boxProgram, spriteProgram;
+  platform::GlVertexArray boxVao, spriteVao;
+  platform::GlTexture texture;
+  platform::GlBuffer buffers[4];
   GLsizei boxIndices = 0;
   int width = 0, height = 0;
-  ~State() {
-    glDeleteProgram(boxProgram);
-    glDeleteProgram(spriteProgram);
-    glDeleteVertexArrays(1, &boxVao);
-    glDeleteVertexArrays(1, &spriteVao);
-    glDeleteTextures(1, &texture);
-    glDeleteBuffers(4, buffers);
-  }
 };
 
 ReferenceWorkload::~ReferenceWorkload() = default;
@@ -98,9 +93,9 @@ std::unique_ptr<ReferenceWorkload> ReferenceWorkload::create(bool gles, int widt
   State& s = *w->s_;
   s.width = width;
   s.height = height;
-  s.boxProgram = compile(gles, kBoxVertex, kBoxFragment);
-  s.spriteProgram = compile(gles, kSpriteVertex, kSpriteFragment);
-  glGenBuffers(4, s.buffers);
+  s.boxProgram = platform::GlProgramHandle(compile(gles, kBoxVertex, kBoxFragment));
+  s.spriteProgram = platform::GlProgramHandle(compile(gles, kSpriteVertex, kSpriteFragment));
+  for (auto& b : s.buffers) b = platform::makeBuffer();
   // A cube: 6 faces of 4 corners with their normals.
   std::vector<float> v;
   std::vector<unsigned short> idx;
@@ -130,17 +125,17 @@ std::unique_ptr<ReferenceWorkload> ReferenceWorkload::create(bool gles, int widt
     int x = i % 25, y = (i / 25) % 16, z = i / 400;
     inst.insert(inst.end(), {(x - 12) * 1.6f, (y - 7.5f) * 1.6f, 18.0f + z * 3.0f, float(i)});
   }
-  glGenVertexArrays(1, &s.boxVao);
-  glBindVertexArray(s.boxVao);
-  glBindBuffer(GL_ARRAY_BUFFER, s.buffers[0]);
+  s.boxVao = platform::makeVertexArray();
+  glBindVertexArray(s.boxVao.get());
+  glBindBuffer(GL_ARRAY_BUFFER, s.buffers[0].get());
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(v.size() * 4), v.data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 24, nullptr);
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 24, (void*)12);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.buffers[1]);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.buffers[1].get());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * 2), idx.data(), GL_STATIC_DRAW);
-  glBindBuffer(GL_ARRAY_BUFFER, s.buffers[2]);
+  glBindBuffer(GL_ARRAY_BUFFER, s.buffers[2].get());
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(inst.size() * 4), inst.data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 16, nullptr);
@@ -153,9 +148,9 @@ std::unique_ptr<ReferenceWorkload> ReferenceWorkload::create(bool gles, int widt
     sprites.insert(sprites.end(),
                    {fx * 1.8f - 1.0f, fy * 1.8f - 1.0f, 0.2f, 0.2f * width / height});
   }
-  glGenVertexArrays(1, &s.spriteVao);
-  glBindVertexArray(s.spriteVao);
-  glBindBuffer(GL_ARRAY_BUFFER, s.buffers[3]);
+  s.spriteVao = platform::makeVertexArray();
+  glBindVertexArray(s.spriteVao.get());
+  glBindBuffer(GL_ARRAY_BUFFER, s.buffers[3].get());
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sprites.size() * 4), sprites.data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 16, nullptr);
@@ -171,8 +166,8 @@ std::unique_ptr<ReferenceWorkload> ReferenceWorkload::create(bool gles, int widt
       p[2] = on ? 60 : 200;
       p[3] = 255;
     }
-  glGenTextures(1, &s.texture);
-  glBindTexture(GL_TEXTURE_2D, s.texture);
+  s.texture = platform::makeTexture();
+  glBindTexture(GL_TEXTURE_2D, s.texture.get());
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 64, 64, 0, GL_RGBA, GL_UNSIGNED_BYTE, tex.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -189,19 +184,20 @@ void ReferenceWorkload::draw(float seconds) {
   glDepthFunc(GL_LESS);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
-  glUseProgram(s.boxProgram);
-  glUniform1f(glGetUniformLocation(s.boxProgram, "uTime"), seconds);
-  glUniform1f(glGetUniformLocation(s.boxProgram, "uAspect"), float(s.width) / float(s.height));
-  glBindVertexArray(s.boxVao);
+  glUseProgram(s.boxProgram.get());
+  glUniform1f(glGetUniformLocation(s.boxProgram.get(), "uTime"), seconds);
+  glUniform1f(glGetUniformLocation(s.boxProgram.get(), "uAspect"),
+              float(s.width) / float(s.height));
+  glBindVertexArray(s.boxVao.get());
   glDrawElementsInstanced(GL_TRIANGLES, s.boxIndices, GL_UNSIGNED_SHORT, nullptr, 2000);
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(s.spriteProgram);
+  glUseProgram(s.spriteProgram.get());
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, s.texture);
-  glUniform1i(glGetUniformLocation(s.spriteProgram, "uTex"), 0);
-  glBindVertexArray(s.spriteVao);
+  glBindTexture(GL_TEXTURE_2D, s.texture.get());
+  glUniform1i(glGetUniformLocation(s.spriteProgram.get(), "uTex"), 0);
+  glBindVertexArray(s.spriteVao.get());
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, 200);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
