@@ -58,7 +58,11 @@ void GlRenderer::draw(const engine::World& world, const engine::FrameInfo& frame
     return;
   }
   float seconds = float(rt_.clock().unscaledTime());
-  if (ui_->prepare(world, w, h)) {
+  // The UI is laid out on the screen the pointer presses were matched to, and
+  // stretched over the drawable should the two ever differ.
+  engine::Vec2 screen = rt_.screenSize();
+  if (screen.x <= 0 || screen.y <= 0) screen = size;
+  if (ui_->prepare(world, screen)) {
     // A splash or loading screen hides the view entirely.
   } else if (renderScale_ < 0.999f) {
     int sw = std::max(1, int(w * renderScale_ + 0.5f)),

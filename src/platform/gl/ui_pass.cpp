@@ -213,8 +213,9 @@ void UiPass::text(const engine::GameObject& o, const engine::UiNode& n) {
   quad(r, t->color, kText, 0, kNoFill, 1, 0, img.texture);
 }
 
-bool UiPass::prepare(const engine::World& world, int width, int height) {
-  layout_.build(world, {float(width), float(height)});
+bool UiPass::prepare(const engine::World& world, engine::Vec2 screen) {
+  layout_.build(world, screen);
+  float width = screen.x, height = screen.y;
   for (const engine::UiNode& n : layout_.nodes()) {
     const engine::Image* img = n.object->getComponent<engine::Image>().tryGet();
     if (img && img->sprite.empty() && img->shape == "rect" && img->fillMethod == "none" &&
@@ -234,7 +235,7 @@ void UiPass::draw(int width, int height) {
     if (const engine::Slider* s = o.getComponent<engine::Slider>().tryGet()) slider(*s, n);
     text(o, n);
   }
-  flush(width, height);
+  flush(width, height, layout_.screen());
   texts_.endFrame();
 }
 
@@ -254,10 +255,10 @@ void UiPass::drawHeld(int width, int height) {
           float(img.height)},
          {1, 1, 1, 0.95f}, kText, 0, kNoFill, 1, 0, img.texture);
   }
-  flush(width, height);
+  flush(width, height, {w, h});
 }
 
-void UiPass::flush(int width, int height) {
+void UiPass::flush(int width, int height, engine::Vec2 units) {
   if (quads_.empty()) return;
   int quadCount = int(quads_.size() / 4);
   glBindVertexArray(vao_.get());
@@ -292,7 +293,7 @@ void UiPass::flush(int width, int height) {
     const ShaderProgram* program = variant(b.variant);
     if (!program) continue;
     program->use();
-    glUniform2f(variants_[b.variant].screen, float(width), float(height));
+    glUniform2f(variants_[b.variant].screen, units.x, units.y);
     if (b.text) glBindTexture(GL_TEXTURE_2D, b.text);
     glDrawElements(GL_TRIANGLES, b.quads * 6, GL_UNSIGNED_INT,
                    (void*)(std::size_t(b.firstQuad) * 6 * sizeof(std::uint32_t)));

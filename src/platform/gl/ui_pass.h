@@ -24,10 +24,11 @@ namespace platform {
 class UiPass {
  public:
   bool create(bool gles, std::string& error);
-  // Lays the UI out for this frame; true when an opaque image covers the
-  // whole screen, so that the 3D view under it need not be drawn.
-  bool prepare(const engine::World& world, int width, int height);
-  // Draws what prepare laid out.
+  // Lays the UI out for this frame on the screen as pointer presses see it;
+  // true when an opaque image covers it whole, so that the 3D view under it
+  // need not be drawn.
+  bool prepare(const engine::World& world, engine::Vec2 screen);
+  // Draws what prepare laid out over the framebuffer of that size.
   void draw(int width, int height);
   // The picture of a held game: dimmed, with a small note in the middle.
   void drawHeld(int width, int height);
@@ -59,7 +60,9 @@ class UiPass {
   void image(const engine::GameObject& o, const engine::UiNode& n);
   void slider(const engine::Slider& s, const engine::UiNode& n);
   void text(const engine::GameObject& o, const engine::UiNode& n);
-  void flush(int width, int height);
+  // Draws the gathered quads; their coordinates run over units (pixels of
+  // the screen they were laid out on).
+  void flush(int width, int height, engine::Vec2 units);
 
   std::array<Variant, kVariants> variants_;
   bool gles_ = false;
