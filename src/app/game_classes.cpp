@@ -10,6 +10,7 @@
 #include "packages/traffic/traffic_wheel.h"
 #include "packages/vehicle/controls.h"
 #include "packages/vehicle/dashboard.h"
+#include "packages/vehicle/controller_layout.h"
 #include "packages/vehicle/follow_camera.h"
 #include "packages/vehicle/touch_control.h"
 #include "packages/vehicle/demo_vehicles.h"
@@ -37,6 +38,7 @@ void registerAllClasses() {
   r.add(vehicle::Dashboard::staticClass());
   r.add(vehicle::TouchControl::staticClass());
   r.add(vehicle::FollowCamera::staticClass());
+  r.add(vehicle::ControllerLayout::staticClass());
   r.add(game::GameManager::staticClass());
   r.add(game::ChildrenGet::staticClass());
   r.add(game::CollisionControls::staticClass());

@@ -52,7 +52,7 @@ void UiEvents::process(World& world, const Input& input, Vec2 screen) {
   for (const Pointer& p : input.pointers()) {
     if (p.pressed) {
       const UiNode* n = layout_.hit(p.position);
-      if (n) captures_.push_back({p.id, actor(n->object)->self()});
+      if (n) captures_.push_back({p.id, actor(n->object)->self(), p.position});
     }
     auto it = std::find_if(captures_.begin(), captures_.end(),
                            [&](const Capture& c) { return c.pointer == p.id; });
@@ -67,10 +67,14 @@ void UiEvents::process(World& world, const Input& input, Vec2 screen) {
       captures_.erase(it);
     }
   }
-  std::erase_if(captures_, [&](const Capture& c) {
+  std::erase_if(captures_, [&](Capture& c) {
     if (!c.object.valid() || !c.object->activeInHierarchy()) return true;
-    return std::none_of(input.pointers().begin(), input.pointers().end(),
-                        [&](const Pointer& p) { return p.id == c.pointer && p.down; });
+    for (const Pointer& p : input.pointers()) {
+      if (p.id != c.pointer || !p.down) continue;
+      c.at = p.position;
+      return false;
+    }
+    return true;
   });
 
   // Looks for drawing: held under a pointer that went down on it, hovered under the mouse.
@@ -86,9 +90,12 @@ void UiEvents::process(World& world, const Input& input, Vec2 screen) {
   pressKeyShortcuts(input);
 }
 
-bool UiEvents::held(const GameObject& object) const {
-  for (const Capture& c : captures_)
-    if (within(c.object.tryGet(), object)) return true;
+bool UiEvents::held(const GameObject& object, Vec2* at) const {
+  for (const Capture& c : captures_) {
+    if (!within(c.object.tryGet(), object)) continue;
+    if (at) *at = c.at;
+    return true;
+  }
   return false;
 }
 

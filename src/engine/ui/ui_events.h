@@ -22,13 +22,15 @@ class UiEvents {
   const UiLayout& layout() const { return layout_; }
   // Rebuilds the layout for the world as it is now (for hit tests between frames).
   const UiLayout& relayout(const World& world, Vec2 screen);
-  // True while a pointer that went down on this object (or inside it) is down.
-  bool held(const GameObject& object) const;
+  // True while a pointer that went down on this object (or inside it) is
+  // down; at, when given, gets where that pointer is now.
+  bool held(const GameObject& object, Vec2* at = nullptr) const;
 
  private:
   struct Capture {
     int pointer = 0;
     Ref<GameObject> object;  // what the pointer went down on: a button, a slider or a plain element
+    Vec2 at;                 // where the pointer is this frame
   };
   void pressKeyShortcuts(const Input& input);
 

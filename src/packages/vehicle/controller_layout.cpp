@@ -1,0 +1,22 @@
+#include "packages/vehicle/controller_layout.h"
+
+#include "packages/vehicle/controls.h"
+
+namespace vehicle {
+
+const engine::ClassInfo& ControllerLayout::staticClass() {
+  static const engine::ClassInfo info =
+      engine::ClassBuilder<ControllerLayout, engine::Behaviour>("ControllerLayout")
+          .field("arrows", &ControllerLayout::arrows)
+          .field("wheel", &ControllerLayout::wheel)
+          .build();
+  return info;
+}
+
+void ControllerLayout::update() {
+  bool useWheel = Controls::controllerType == Controls::kSteeringWheel;
+  if (arrows->activeSelf() == useWheel) arrows->setActive(!useWheel);
+  if (wheel->activeSelf() != useWheel) wheel->setActive(useWheel);
+}
+
+}  // namespace vehicle
