@@ -111,7 +111,7 @@ const ShaderProgram* UiPass::variant(int index) {
 }
 
 void UiPass::quad(const Rect& r, Color c, Kind kind, float radius, Fill fill, float amount,
-                  int icon, GLuint text) {
+                  int icon, GLuint text, float soft) {
   if (r.w <= 0 || r.h <= 0 || c.a <= 0.001f) return;
   int shape = kind == kPlain ? 0 : kind == kIcon ? 2 : kind == kText ? 3 : 1;
   int want = shape * 2 + (fill != kNoFill ? 1 : 0);
@@ -121,7 +121,7 @@ void UiPass::quad(const Rect& r, Color c, Kind kind, float radius, Fill fill, fl
   Batch& b = batches_.back();
   if (kind == kText) b.text = text;
   ++b.quads;
-  float au = 0, av = 0;
+  float au = soft, av = 0;
   if (kind == kIcon) {
     int cells = IconAtlas::kColumns;
     int rows = (int(iconNames().size()) + cells - 1) / cells;
@@ -172,6 +172,16 @@ void UiPass::image(const engine::GameObject& o, const engine::UiNode& n) {
     kind = kRounded;
   else if (img->shape == "circle")
     kind = kOval;
+  const engine::Button* button = o.getComponent<engine::Button>().tryGet();
+  if (button && kind != kPlain && fill == kNoFill && c.a > 0.5f) {
+    // Buttons stand a little off the screen: a soft shadow under them, less
+    // when pressed.
+    float lift = (button->held ? 1.0f : 3.0f) * n.scale, soft = 6 * n.scale;
+    Rect s{n.rect.x - soft * 0.25f, n.rect.y + lift, n.rect.w + soft * 0.5f,
+           n.rect.h + soft * 0.5f};
+    quad(s, {0, 0, 0, 0.22f * c.a}, kind, img->radius * n.scale + soft * 0.25f, kNoFill, 1, 0, 0,
+         soft);
+  }
   quad(n.rect, c, kind, img->radius * n.scale, fill, amount);
 }
 

@@ -56,7 +56,7 @@ class UiPass {
   static constexpr int kVariants = 8;
   const ShaderProgram* variant(int index);
   void quad(const engine::Rect& r, engine::Color c, Kind kind, float radius = 0,
-            Fill fill = kNoFill, float amount = 1, int icon = 0, GLuint text = 0);
+            Fill fill = kNoFill, float amount = 1, int icon = 0, GLuint text = 0, float soft = 0);
   void image(const engine::GameObject& o, const engine::UiNode& n);
   void slider(const engine::Slider& s, const engine::UiNode& n);
   void text(const engine::GameObject& o, const engine::UiNode& n);

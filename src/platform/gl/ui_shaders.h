@@ -50,7 +50,8 @@ void main() {
   } else {
     d = (length(p / halfSize) - 1.0) * min(halfSize.x, halfSize.y);
   }
-  a = clamp(0.5 - d, 0.0, 1.0);
+  // vFill.z widens the edge: 0 is a crisp one, more a soft drop shadow's.
+  a = clamp(0.5 - d / (1.0 + vFill.z), 0.0, 1.0);
 #elif KIND == 2
   vec2 t = vFill.zw + vec2(vLocal.x, 1.0 - vLocal.y) * uIconCell;
   float sd = texture(uIcons, t).r;
