@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/test_engine.h"
 #include "engine/components/camera.h"
 #include "engine/components/image.h"
 #include "engine/components/light.h"
 #include "engine/components/material.h"
 #include "engine/components/mesh_renderer.h"
 #include "engine/components/rigidbody.h"
+#include "engine/test_engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "platform/desktop/window.h"
@@ -126,6 +126,23 @@ TEST_F(RendererFixture, TheScreenshotShowsTheBoxTheSkyTheGroundAndTheBadge) {
   EXPECT_GT(ground.r, 60);
   EXPECT_GT(badge.g, 150);
   EXPECT_LT(badge.r, 60);
+}
+
+TEST_F(RendererFixture, AGaugeShowsOnlyItsFilledPart) {
+  auto& gauge = e.spawn("Gauge", e.rt.world().find("Canvas").get());
+  auto& rt = gauge.addComponent<engine::RectTransform>();
+  rt.anchorMin = rt.anchorMax = rt.pivot = {1, 0};
+  rt.size = {400, 80};
+  rt.offset = {-40, 40};
+  auto& img = gauge.addComponent<engine::Image>();
+  img.color = {1, 1, 1, 1};
+  img.fillMethod = "horizontal";
+  img.setFill(0.5f);
+  Picture p = shot(false);
+  // The gauge spans x 210..310 and y 10..30 on this small screen.
+  Rgb filled = p.at(235, 20), empty = p.at(285, 20);
+  EXPECT_GT(filled.r + filled.g + filled.b, 740);
+  EXPECT_LT(empty.r + empty.g + empty.b, 700);
 }
 
 TEST_F(RendererFixture, AHeldGameIsDimmedWithANoteInTheMiddle) {
