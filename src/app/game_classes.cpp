@@ -8,12 +8,12 @@
 #include "level/children_get.h"
 #include "level/game_manager.h"
 #include "packages/traffic/traffic_wheel.h"
+#include "packages/vehicle/controller_layout.h"
 #include "packages/vehicle/controls.h"
 #include "packages/vehicle/dashboard.h"
-#include "packages/vehicle/controller_layout.h"
+#include "packages/vehicle/demo_vehicles.h"
 #include "packages/vehicle/follow_camera.h"
 #include "packages/vehicle/touch_control.h"
-#include "packages/vehicle/demo_vehicles.h"
 #include "packages/vehicle/vehicle.h"
 #include "world/active_in_levels.h"
 #include "world/clip_event.h"
@@ -72,6 +72,19 @@ void registerAllClasses() {
   ext.vehicle = [] { return vehicle::findPlayerVehicle(); };
   ext.appProperties["controller"] = [] { return engine::Value(vehicle::Controls::controllerType); };
   ext.appProperties["highBeam"] = [] { return engine::Value(vehicle::Controls::highBeam); };
+  // What the driving package's dashboard knows of the player vehicle.
+  auto reading = [&ext](const char* name, engine::Value (*read)(const vehicle::Vehicle&)) {
+    ext.vehicleReadings[name] = [read](engine::GameObject& o) {
+      const vehicle::Vehicle* v = o.getComponent<vehicle::Vehicle>().tryGet();
+      return v ? read(*v) : engine::Value();
+    };
+  };
+  reading("speed", [](const vehicle::Vehicle& v) { return engine::Value(v.speedKmh()); });
+  reading("rpm", [](const vehicle::Vehicle& v) { return engine::Value(v.rpm()); });
+  reading("gear",
+          [](const vehicle::Vehicle& v) { return engine::Value(std::int32_t(v.gearShown())); });
+  reading("running", [](const vehicle::Vehicle& v) { return engine::Value(v.engineRunning); });
+  reading("grounded", [](const vehicle::Vehicle& v) { return engine::Value(v.grounded()); });
 }
 
 }  // namespace app

@@ -102,7 +102,11 @@ Walk Walker::walk(const Path& path) const {
   Walk w = root(path);
   if (!w.ok()) return w;
   Node node = *w.node;
-  for (std::size_t i = 0; i < path.steps.size(); ++i) {
+  std::size_t first = 0;
+  if (path.root == Path::Root::Vehicle && !path.steps.empty() &&
+      path.steps[0].kind == Path::Step::Kind::Field && vehicleReading(node, path.steps[0].name))
+    first = 1;
+  for (std::size_t i = first; i < path.steps.size(); ++i) {
     std::string why;
     std::size_t at = i;
     if (!step(node, path, i, why)) {
@@ -247,6 +251,17 @@ bool Walker::objectStep(Node& node, const std::string& name, std::string& why) c
       node.missing = "#" + o.name() + " has no " + name;
     }
   }
+  return true;
+}
+
+bool Walker::vehicleReading(Node& node, const std::string& name) const {
+  engine::GameObject* o = node.asObject();
+  const auto& readings = Extensions::get().vehicleReadings;
+  auto it = readings.find(name);
+  if (!o || it == readings.end()) return false;
+  engine::Value v = it->second(*o);
+  if (v.isNone()) return false;
+  node = Node::ofValue(std::move(v));
   return true;
 }
 

@@ -26,6 +26,8 @@ struct Extensions {
   // The player vehicle; when unset, the first active object tagged "Player".
   std::function<engine::GameObject*()> vehicle;
   std::map<std::string, std::function<engine::Value()>> appProperties;
+  // vehicle.NAME: a reading of the player vehicle (none when it has no such reading).
+  std::map<std::string, std::function<engine::Value(engine::GameObject&)>> vehicleReadings;
 };
 
 // The result of a walk: where it arrived, or where and why it stopped.
@@ -57,6 +59,9 @@ class Walker {
   Walk root(const Path& path) const;
   bool step(Node& node, const Path& path, std::size_t& i, std::string& why) const;
   bool objectStep(Node& node, const std::string& name, std::string& why) const;
+  // A reading of the player vehicle in place of the node, or false when the
+  // name is none of its readings.
+  bool vehicleReading(Node& node, const std::string& name) const;
   bool specialStep(Node& node, const std::string& name, std::string& why) const;
 
   engine::Runtime& rt_;
