@@ -46,6 +46,15 @@ struct TestEngine {
     if (live) rt.world().awaken(o);
     return o;
   }
+  // A pointer going down, moving or up, as the window would report it.
+  void pointer(engine::InputEvent::Type type, float x, float y, int id = 0) {
+    engine::InputEvent ev;
+    ev.type = type;
+    ev.pointer = id;
+    ev.x = x;
+    ev.y = y;
+    rt.inputBackend().inject(ev);
+  }
   void frames(int n) {
     for (int i = 0; i < n; ++i) rt.frame();
   }

@@ -37,14 +37,7 @@ struct UiScene {
     return b;
   }
   static std::size_t clicksOf(engine::GameObject& o) { return o.component<Probe>().steps.size(); }
-  void pointer(InputEvent::Type type, float x, float y, int id = 0) {
-    InputEvent ev;
-    ev.type = type;
-    ev.pointer = id;
-    ev.x = x;
-    ev.y = y;
-    e.rt.inputBackend().inject(ev);
-  }
+  void pointer(InputEvent::Type type, float x, float y, int id = 0) { e.pointer(type, x, y, id); }
   const engine::Rect& rect(engine::GameObject& o) {
     const engine::UiLayout& l = e.rt.ui().relayout(e.rt.world(), e.rt.screenSize());
     return l.find(o)->rect;

@@ -26,12 +26,7 @@ struct Controls {
     o.addComponent<vehicle::TouchControl>().input = input;
   }
   void finger(InputEvent::Type type, int id, float x, float y) {
-    InputEvent ev;
-    ev.type = type;
-    ev.pointer = id;
-    ev.x = x;
-    ev.y = y;
-    e.rt.inputBackend().inject(ev);
+    e.pointer(type, x, y, id);
     e.frames(2);
   }
   float steer() const { return const_cast<Controls*>(this)->e.rt.input().steer; }
