@@ -38,6 +38,15 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
   const char* noDisplay =
       "no display to open a window on: run with --headless, or with SDL_VIDEODRIVER=offscreen "
       "for a window without a screen";
+  // With no Wayland session to speak of, its library only complains on the
+  // way to the other drivers: leave it out, so that the one line above is all
+  // a player without a display reads.
+  auto unset = [](const char* var) {
+    const char* v = SDL_getenv(var);
+    return !v || !*v;
+  };
+  if (unset("SDL_VIDEODRIVER") && unset("WAYLAND_DISPLAY") && unset("XDG_RUNTIME_DIR"))
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = noDisplay;
     return nullptr;
