@@ -11,6 +11,7 @@
 #include "packages/vehicle/controller_layout.h"
 #include "packages/vehicle/controls.h"
 #include "packages/vehicle/dashboard.h"
+#include "packages/vehicle/dashboard_display.h"
 #include "packages/vehicle/demo_vehicles.h"
 #include "packages/vehicle/follow_camera.h"
 #include "packages/vehicle/touch_control.h"
@@ -39,6 +40,7 @@ void registerAllClasses() {
   r.add(vehicle::TouchControl::staticClass());
   r.add(vehicle::FollowCamera::staticClass());
   r.add(vehicle::ControllerLayout::staticClass());
+  r.add(vehicle::DashboardDisplay::staticClass());
   r.add(game::GameManager::staticClass());
   r.add(game::ChildrenGet::staticClass());
   r.add(game::CollisionControls::staticClass());
