@@ -14,6 +14,7 @@
 #include "packages/vehicle/dashboard_display.h"
 #include "packages/vehicle/demo_vehicles.h"
 #include "packages/vehicle/follow_camera.h"
+#include "packages/vehicle/route.h"
 #include "packages/vehicle/touch_control.h"
 #include "packages/vehicle/vehicle.h"
 #include "world/active_in_levels.h"
@@ -41,6 +42,8 @@ void registerAllClasses() {
   r.add(vehicle::FollowCamera::staticClass());
   r.add(vehicle::ControllerLayout::staticClass());
   r.add(vehicle::DashboardDisplay::staticClass());
+  r.add(vehicle::Route::staticClass());
+  r.add(vehicle::RoutePoint::staticClass());
   r.add(game::GameManager::staticClass());
   r.add(game::ChildrenGet::staticClass());
   r.add(game::CollisionControls::staticClass());
@@ -74,6 +77,7 @@ void registerAllClasses() {
   ext.vehicle = [] { return vehicle::findPlayerVehicle(); };
   ext.appProperties["controller"] = [] { return engine::Value(vehicle::Controls::controllerType); };
   ext.appProperties["highBeam"] = [] { return engine::Value(vehicle::Controls::highBeam); };
+  ext.drive = [](bool on) { vehicle::Controls::autopilot = on; };
   // What the driving package's dashboard knows of the player vehicle.
   auto reading = [&ext](const char* name, engine::Value (*read)(const vehicle::Vehicle&)) {
     ext.vehicleReadings[name] = [read](engine::GameObject& o) {

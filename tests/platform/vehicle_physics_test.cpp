@@ -3,6 +3,8 @@
 #include "../engine/test_engine.h"
 #include "engine/components/box_collider.h"
 #include "engine/components/rigidbody.h"
+#include "packages/vehicle/controls.h"
+#include "packages/vehicle/route.h"
 #include "packages/vehicle/vehicle.h"
 #include "platform/physics/bullet_physics.h"
 
@@ -114,6 +116,52 @@ TEST(VehiclePhysics, TheBusDrivesBrakesAndBacksUpOnTheDriversInputs) {
   float z = b.bus.position().z;
   b.e.frames(100);
   EXPECT_NEAR(b.bus.position().z, z, 0.05f) << "held by the brakes with no pedal down";
+}
+
+TEST(VehiclePhysics, TheAutopilotDrivesTheRouteAndWaitsWhileTheBusIsHeld) {
+  Bus b;
+  engine::GameObject& route = b.e.spawn("Route", nullptr, false);
+  route.addComponent<vehicle::Route>();
+  struct Point {
+    engine::Vec3 at;
+    float speed;
+    bool stop;
+  } points[] = {{{0, 0, 30}, 40, false},
+                {{0, 0, 60}, 40, true},  // a bus stop
+                {{15, 0, 110}, 30, false},
+                {{15, 0, 160}, 30, true}};  // the finish
+  for (const Point& p : points) {
+    engine::GameObject& o = b.e.spawn("Point", &route, false);
+    o.setPosition(p.at);
+    auto& rp = o.addComponent<vehicle::RoutePoint>();
+    rp.speed = p.speed;
+    rp.stop = p.stop;
+  }
+  b.e.rt.world().awaken(route);
+  vehicle::Controls::autopilot = true;
+
+  auto runUntilStill = [&](int most) {
+    int n = 0;
+    do {
+      b.e.frames(25);
+      n += 25;
+    } while (n < 100 || (std::abs(b.v->speedKmh()) > 0.2f && n < most));
+  };
+  runUntilStill(2000);
+  EXPECT_NEAR(b.bus.position().z, 60, 3) << "it stops at the bus stop";
+  EXPECT_NEAR(b.bus.position().x, 0, 1);
+
+  // The game holds the bus at the stop; the autopilot waits, then drives on.
+  auto& rb = b.bus.component<engine::Rigidbody>();
+  rb.constraints = engine::Rigidbody::kFreezeAll;
+  b.e.frames(150);
+  EXPECT_NEAR(b.bus.position().z, 60, 3);
+  rb.constraints = engine::Rigidbody::kFreezeNone;
+  b.e.frames(200);
+  runUntilStill(4000);
+  EXPECT_NEAR(b.bus.position().z, 160, 3) << "and at the finish";
+  EXPECT_NEAR(b.bus.position().x, 15, 1.5f);
+  vehicle::Controls::autopilot = false;
 }
 
 }  // namespace

@@ -275,6 +275,12 @@ bool Runner::execute(const Command& c) {
                                               ? engine::InputEvent::Type::FocusLost
                                               : engine::InputEvent::Type::FocusGained));
       return true;
+    case K::Drive: {
+      const auto& drive = Extensions::get().drive;
+      if (!drive) return fail(c, "a game with an autopilot", "none in this build");
+      drive(c.word == "on");
+      return true;
+    }
   }
   return true;
 }

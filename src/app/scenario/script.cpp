@@ -56,9 +56,8 @@ Command commandOf(const std::vector<Token>& t) {
       {"press", Command::Kind::Press},
       {"release", Command::Kind::Release},
       {"pointer", Command::Kind::PointerDown},
-      {"focus", Command::Kind::FocusOut}};
-  if (!t[0].quoted && t[0].text == "drive")
-    throw LineError{"'drive' (the autopilot) is not in this build yet"};
+      {"focus", Command::Kind::FocusOut},
+      {"drive", Command::Kind::Drive}};
   Command c;
   bool known = false;
   for (const auto& [word, kind] : words)
@@ -227,6 +226,11 @@ Command commandOf(const std::vector<Token>& t) {
         throw LineError{"usage: focus out | focus in"};
       c.kind = t[1].text == "out" ? Command::Kind::FocusOut : Command::Kind::FocusIn;
       break;
+    case Command::Kind::Drive:
+      if (t.size() != 2 || t[1].quoted || (t[1].text != "on" && t[1].text != "off"))
+        throw LineError{"usage: drive on | drive off"};
+      c.word = t[1].text;
+      break;
   }
   return c;
 }
@@ -242,12 +246,14 @@ Command ruleOf(const std::vector<Token>& t) {
   std::vector<Token> line(t.begin() + long(at) + 1, t.end());
   Command action = commandOf(line);
   using K = Command::Kind;
-  static const K allowed[] = {K::Click, K::Call, K::Press, K::Release, K::Set, K::Hold, K::Print};
+  static const K allowed[] = {K::Click, K::Call, K::Press, K::Release,
+                              K::Set,   K::Hold, K::Drive, K::Print};
   bool ok = false;
   for (K k : allowed) ok = ok || action.kind == k;
   if (!ok)
-    throw LineError{"a rule runs one of click, call, press, release, set, hold, print; not '" +
-                    line[0].text + "'"};
+    throw LineError{
+        "a rule runs one of click, call, press, release, set, hold, drive, print; not '" +
+        line[0].text + "'"};
   c.action = std::make_shared<const Command>(std::move(action));
   return c;
 }

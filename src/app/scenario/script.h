@@ -61,7 +61,8 @@ struct Command {
     PointerMove,
     PointerUp,
     FocusOut,
-    FocusIn
+    FocusIn,
+    Drive
   };
   Kind kind = Kind::Boot;
   int line = 0;

@@ -26,6 +26,8 @@ struct Extensions {
   // The player vehicle; when unset, the first active object tagged "Player".
   std::function<engine::GameObject*()> vehicle;
   std::map<std::string, std::function<engine::Value()>> appProperties;
+  // `drive on` / `drive off`: the autopilot takes or gives back the driving inputs.
+  std::function<void(bool)> drive;
   // vehicle.NAME: a reading of the player vehicle (none when it has no such reading).
   std::map<std::string, std::function<engine::Value(engine::GameObject&)>> vehicleReadings;
 };

@@ -3,13 +3,15 @@
 namespace vehicle {
 
 // The driving package's settings that outlive scenes: which on-screen
-// controller the player drives with, and the high beam.
+// controller the player drives with, the high beam, and whether the
+// autopilot drives the player vehicle instead of the player.
 struct Controls {
   static constexpr int kTouchArrows = 0;
   static constexpr int kSteeringWheel = 2;
 
   static inline int controllerType = kTouchArrows;
   static inline bool highBeam = false;
+  static inline bool autopilot = false;
 };
 
 }  // namespace vehicle

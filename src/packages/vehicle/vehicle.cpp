@@ -4,6 +4,8 @@
 
 #include "engine/components/rigidbody.h"
 #include "engine/runtime.h"
+#include "packages/vehicle/controls.h"
+#include "packages/vehicle/route.h"
 
 namespace vehicle {
 
@@ -41,6 +43,34 @@ engine::VehicleSetup Vehicle::setup() const {
   return s;
 }
 
+DriveInput Vehicle::driverInput(float speed, bool held) {
+  DriveInput in;
+  // Only the player's vehicle answers the player's input; the others stand
+  // braked until their own driver (traffic, a showroom) moves them.
+  if (!player) return in;
+  if (!Controls::autopilot) {
+    autopilot_.reset();
+    const engine::Input& input = engine::input();
+    in.throttle = std::max(input.throttle, input.accelerator);
+    in.brake = input.brake;
+    in.steer = input.steer;
+    return in;
+  }
+  route_.clear();
+  for (engine::Component* c : engine::world().componentsOf(Route::staticClass())) {
+    engine::GameObject* r = c->gameObject().tryGet();
+    if (!r || !r->activeInHierarchy()) continue;
+    for (int i = 0; i < r->childCount(); ++i)
+      if (const RoutePoint* p = r->child(i).getComponent<RoutePoint>().tryGet())
+        route_.push_back({r->child(i).position(), p->speed, p->stop});
+    break;
+  }
+  const engine::GameObject& o = object();
+  VehicleState state{o.position(), o.rotation().rotate({0, 0, 1}), speed, held};
+  return autopilot_.step(route_, state,
+                         float(engine::Clock::seconds(engine::Clock::kFixedStepTicks)));
+}
+
 void Vehicle::start() {
   // Without a physics world (headless scripts) this does nothing, and the
   // vehicle goes where the game and the scripts put it.
@@ -64,15 +94,8 @@ void Vehicle::fixedUpdate() {
       body->velocity.x * forward.x + body->velocity.y * forward.y + body->velocity.z * forward.z;
   speedKmh_ = speed * 3.6f;
 
-  // Only the player's vehicle answers the player's input; the others stand
-  // braked until their own driver (traffic, a showroom) moves them.
-  DriveInput in;
-  if (player) {
-    const engine::Input& input = engine::input();
-    in.throttle = std::max(input.throttle, input.accelerator);
-    in.brake = input.brake;
-    in.steer = input.steer;
-  }
+  bool held = body->constraints == engine::Rigidbody::kFreezeAll || !controllable;
+  DriveInput in = driverInput(speed, held);
   in.handbrake = handbrake || !player;
   in.running = engineRunning;
   in.controllable = controllable;

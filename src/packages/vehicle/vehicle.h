@@ -6,6 +6,7 @@
 #include "engine/behaviour.h"
 #include "engine/object.h"
 #include "engine/reflection.h"
+#include "packages/vehicle/autopilot.h"
 #include "packages/vehicle/drivetrain.h"
 
 namespace vehicle {
@@ -42,6 +43,8 @@ class Vehicle : public engine::Behaviour {
 
  private:
   engine::VehicleSetup setup() const;
+  // The driver's inputs this step: the player's, or the autopilot's along the level's route.
+  DriveInput driverInput(float speed, bool held);
 
   engine::VehicleSetup setup_;
   int drivenWheels_ = 0;
@@ -51,6 +54,8 @@ class Vehicle : public engine::Behaviour {
   bool grounded_ = false;
   std::vector<engine::WheelCommand> commands_;
   std::vector<engine::WheelState> wheels_;
+  Autopilot autopilot_;
+  std::vector<Waypoint> route_;
 };
 
 // The player vehicle in the loaded scene, found by type; throws MissingReference
