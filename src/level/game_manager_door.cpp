@@ -42,7 +42,9 @@ engine::Routine GameManager::passengerDelay() {
       co_await dropOff();
     }
   }
-  if (DoorOpenCounter == 3) co_await dropOff();
+  // Only level 6 has a third opening (its finish); past a level's last
+  // opening the door does nothing more, so the drop-off and its reward come once.
+  if (DoorOpenCounter == 3 && MainMenu::levelNo == 6) co_await dropOff();
 }
 
 engine::Routine GameManager::dropOff() {
