@@ -44,11 +44,12 @@ class CollisionControls : public engine::Behaviour {
 
   // Gives the body and both doors the chosen vehicle's material.
   void SelectBus();
+  // The check-post's ten seconds, then the barrier up and the bus handed back.
+  engine::Routine BarrierDelay();
 
  private:
   engine::Routine Crash(engine::Collision cube);
   engine::Routine Trigger(engine::Collision cool);
-  engine::Routine BarrierDelay();
 };
 
 }  // namespace game

@@ -25,6 +25,15 @@ ParkingPoints& points() {
   return *ParkingPoints::Instance;
 }
 
+// Where a run that holds the bus and hands it back belongs: the level
+// controller, which a pause never switches off. On the bus, a pause (which
+// switches the bus off) would end the run half way and leave the bus held
+// for good. Without a controller the bus keeps its own runs.
+engine::Behaviour& holder(CollisionControls& bus) {
+  if (GameManager* m = GameManager::Instance.tryGet()) return *m;
+  return bus;
+}
+
 // Holding the bus still by its body rather than by its controls keeps the
 // driving package out of it: whatever the player presses, it does not move.
 void freeze(CollisionControls& bus) {
@@ -194,6 +203,12 @@ engine::Routine checkpostStop(CollisionControls& bus, engine::Collision cool) {
   manager().ControlBtn->setActive(false);
 }
 
+// The check-post's hold, then its ten seconds and the hand-back.
+engine::Routine checkpost(CollisionControls& bus, engine::Collision cool) {
+  co_await checkpostStop(bus, cool);
+  co_await bus.BarrierDelay();
+}
+
 }  // namespace
 
 // The trigger table: each row of the bus's trigger handling, by the tag of
@@ -208,23 +223,25 @@ engine::Routine CollisionControls::Trigger(engine::Collision cool) {
   auto is = [&cool](std::string_view tag) { return cool.other->tag() == tag; };
   if (is("Water")) co_await waterfall(*this);
   if (is("LandSlider")) manager().Pathar->setActive(true);
-  if (is("CubeOpen")) co_await firstGate(*this);
-  if (is("CubeOpen4th")) co_await gatePass(*this, 2, "tag:Rotator", cool);
-  if (is("level6thbarrier")) co_await gatePass(*this, 3, "tag:Roola", cool);
+  if (is("CubeOpen")) holder(*this).startRoutine("Gate", firstGate(*this));
+  if (is("CubeOpen4th"))
+    holder(*this).startRoutine("Gate", gatePass(*this, 2, "tag:Rotator", cool));
+  if (is("level6thbarrier"))
+    holder(*this).startRoutine("Gate", gatePass(*this, 3, "tag:Roola", cool));
   if (is("WaterCollider")) co_await waterCrossing(*this);
   if (is("Patay")) co_await trees();
-  if (is("FuelPoint")) co_await fuelStop(*this, points().ParkingPoint2, points().FuelPoint);
-  if (is("FuelPoint8")) co_await fuelStop(*this, points().ParkingPoint1, points().ParkingPoint2);
+  if (is("FuelPoint"))
+    holder(*this).startRoutine("Fuel", fuelStop(*this, points().ParkingPoint2, points().FuelPoint));
+  if (is("FuelPoint8"))
+    holder(*this).startRoutine("Fuel",
+                               fuelStop(*this, points().ParkingPoint1, points().ParkingPoint2));
   if (is("POint2ndLevel6th")) {
     points().ParkingPoint1->setActive(false);
     points().ParkingPoint2->setActive(true);
     stopHold(*this, PassengeRL5);
   }
-  if (is("Point1")) co_await firstStop(*this, cool);
-  if (is("CubeOpen1")) {
-    co_await checkpostStop(*this, cool);
-    startRoutine("BarrierDelay", BarrierDelay());
-  }
+  if (is("Point1")) holder(*this).startRoutine("Stop", firstStop(*this, cool));
+  if (is("CubeOpen1")) holder(*this).startRoutine("Checkpost", checkpost(*this, cool));
 }
 
 // Ten seconds of the check-post view, then the barrier goes up and the player
