@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/particles/particle_stepper.h"
+
 namespace engine {
 
 namespace {
@@ -88,6 +90,9 @@ void Runtime::frame(std::int64_t realTicks) {
   world_.runUpdates();
   scheduler_.resumeDue();
   world_.runLateUpdates();
+  // Effects move once a frame in scaled game time, from where the late
+  // updates left their objects and the view, so the picture shows them there.
+  stepParticles(world_, clock_.deltaTime());
   audio_->update(world_);
   renderer_->render(world_, FrameInfo{false});
   input_.endFrame();
