@@ -57,7 +57,6 @@ void GlRenderer::draw(const engine::World& world, const engine::FrameInfo& frame
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return;
   }
-  float seconds = float(rt_.clock().unscaledTime());
   // The UI is laid out on the screen the pointer presses were matched to, and
   // stretched over the drawable should the two ever differ.
   engine::Vec2 screen = rt_.screenSize();
@@ -68,10 +67,10 @@ void GlRenderer::draw(const engine::World& world, const engine::FrameInfo& frame
     int sw = std::max(1, int(w * renderScale_ + 0.5f)),
         sh = std::max(1, int(h * renderScale_ + 0.5f));
     target_->bind(sw, sh);
-    scene_->draw(world, sw, sh, seconds);
+    scene_->draw(world, sw, sh);
     target_->present(w, h);
   } else {
-    scene_->draw(world, w, h, seconds);
+    scene_->draw(world, w, h);
   }
   ui_->draw(w, h);
   if (frame.held) ui_->drawHeld(w, h);

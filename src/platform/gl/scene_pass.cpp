@@ -8,7 +8,6 @@
 #include "engine/components/light.h"
 #include "engine/components/material.h"
 #include "engine/components/mesh_renderer.h"
-#include "engine/components/particle_system.h"
 #include "engine/components/rigidbody.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -67,6 +66,7 @@ bool ScenePass::create(bool gles, std::string& error) {
     return false;
   if (!sky_.create(gles, error)) return false;
   if (!spots_.create(gles, error)) return false;
+  if (!particles_.create(gles, error)) return false;
   meshes_.create();
   textures_.create();
   meshShaders_[0].use();
@@ -326,36 +326,6 @@ void ScenePass::collectShadows(const engine::World& world) {
   }
 }
 
-void ScenePass::collectPuffs(const engine::World& world, float seconds) {
-  puffs_.clear();
-  const SceneView& v = view_;
-  int n = 0;
-  // Smoke is lit as the scene is, so a night puff does not glow.
-  auto lit = [&](float base, float sky, float sun) {
-    return std::min(base * (sky + sun * 0.7f), 1.0f);
-  };
-  Color grey{lit(0.85f, v.ambient.r, v.sunColor.r), lit(0.85f, v.ambient.g, v.sunColor.g),
-             lit(0.87f, v.ambient.b, v.sunColor.b), 1};
-  for (engine::Component* c : world.componentsOf(engine::ParticleSystem::staticClass())) {
-    auto& ps = static_cast<engine::ParticleSystem&>(*c);
-    const engine::GameObject* o = shown(ps);
-    if (!o || !ps.playing()) continue;
-    Vec3 base = o->position();
-    if (!v.frustum.sphereVisible(base, 3)) continue;
-    ++n;
-    for (int i = 0; i < 4; ++i) {
-      float phase = std::fmod(seconds * 0.6f + i * 0.25f + n * 0.37f, 1.0f);
-      float radius = 0.35f + phase * 0.9f;
-      float sway = std::sin((seconds + i) * 1.7f) * 0.3f * phase;
-      Vec3 c = base + Vec3{sway, phase * 2.2f, 0};
-      Vec3 a = v.right * radius, b = v.up * radius;
-      float alpha = 0.4f * (1 - phase) * std::min(phase * 6, 1.0f);
-      puffs_.push_back(
-          {c.x, c.y, c.z, 0, a.x, a.y, a.z, 0, b.x, b.y, b.z, 0, grey.r, grey.g, grey.b, alpha});
-    }
-  }
-}
-
 void ScenePass::drawMeshes(
     const std::array<std::vector<MeshInstance>, MeshLibrary::kCount>& groups) {
   // Solids first, then roads, then the wide ground: what lies on the ground
@@ -365,7 +335,7 @@ void ScenePass::drawMeshes(
   for (int m : kOrder) meshes_.draw(m, groups[m].data(), int(groups[m].size()));
 }
 
-void ScenePass::draw(const engine::World& world, int width, int height, float seconds) {
+void ScenePass::draw(const engine::World& world, int width, int height) {
   glViewport(0, 0, width, height);
   if (!setUpView(world, float(width) / float(std::max(height, 1)))) {
     glClearColor(0.05f, 0.06f, 0.09f, 1);
@@ -375,7 +345,6 @@ void ScenePass::draw(const engine::World& world, int width, int height, float se
   collectLights(world);
   collectMeshes(world);
   collectShadows(world);
-  collectPuffs(world, seconds);
   const SceneView& v = view_;
   // Every pixel is covered by a mesh or the sky: only depth needs clearing.
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -432,7 +401,7 @@ void ScenePass::draw(const engine::World& world, int width, int height, float se
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
-  spots_.draw(v, puffs_, false);
+  particles_.draw(world, v);
   glBindVertexArray(0);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

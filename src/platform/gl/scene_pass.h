@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/gl/mesh_library.h"
+#include "platform/gl/particle_pass.h"
 #include "platform/gl/scene_view.h"
 #include "platform/gl/shader_program.h"
 #include "platform/gl/sky_pass.h"
@@ -20,12 +21,13 @@ namespace platform {
 
 // The 3D picture of the world: every shown mesh, batched into one instanced
 // draw per mesh shape, lit by the sun and headlights, fogged into the sky,
-// with blob shadows under the bodies and the large things.
+// with blob shadows under the bodies and the large things, and the particles
+// of the effects over it all.
 class ScenePass {
  public:
   bool create(bool gles, std::string& error);
   // Draws the world's top camera into the bound framebuffer of that size.
-  void draw(const engine::World& world, int width, int height, float seconds);
+  void draw(const engine::World& world, int width, int height);
 
  private:
   struct Spot {
@@ -38,7 +40,6 @@ class ScenePass {
   void collectLights(const engine::World& world);
   void collectMeshes(const engine::World& world);
   void collectShadows(const engine::World& world);
-  void collectPuffs(const engine::World& world, float seconds);
   void drawMeshes(const std::array<std::vector<MeshInstance>, MeshLibrary::kCount>& groups);
   float groundBelow(float x, float z, float top) const;
 
@@ -52,6 +53,7 @@ class ScenePass {
   TextureLibrary textures_;
   SkyPass sky_;
   SpotPass spots_;
+  ParticlePass particles_;
   SceneView view_;
   std::vector<Spot> lights_;
   // Kept between frames so a steady scene allocates nothing.
@@ -60,7 +62,7 @@ class ScenePass {
     float x0, z0, x1, z1, top;
   };
   std::vector<Ground> grounds_;
-  std::vector<SpotInstance> shadows_, puffs_;
+  std::vector<SpotInstance> shadows_;
 };
 
 }  // namespace platform

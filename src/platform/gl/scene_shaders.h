@@ -157,8 +157,7 @@ out vec4 fragColor;
 void main() { fragColor = vec4(vec3(0.55 + 0.45 * vBright), 1.0); }
 )";
 
-// Soft round spots on quads: blob shadows on the ground and the placeholder
-// puffs of particle effects, both as instances of one quad.
+// Soft round spots on quads: blob shadows on the ground, as instances of one quad.
 inline constexpr const char* kSpotVertex = R"(
 layout(location = 0) in vec4 iCentre;
 layout(location = 1) in vec4 iAxisA;

@@ -17,8 +17,7 @@ struct SpotInstance {
   float r, g, b, a;
 };
 
-// Soft spots drawn as instanced quads: blob shadows lying on the ground and
-// the puffs that stand in for particle effects.
+// Soft spots drawn as instanced quads: the blob shadows lying on the ground.
 class SpotPass {
  public:
   bool create(bool gles, std::string& error);

@@ -154,6 +154,24 @@ Rgba paint(std::string_view name, float u, float v) {
     float y = 1 - v;
     return {0.8f + 0.2f * y, 0.9f + 0.1f * y, 1.0f};
   }
+  if (name == "particle-soft") {
+    // A round puff, densest in the middle and fading to nothing at its rim.
+    float dx = u * 2 - 1, dy = v * 2 - 1;
+    float f = std::clamp(1 - (dx * dx + dy * dy), 0.0f, 1.0f);
+    return {1, 1, 1, f * f};
+  }
+  if (name == "particle-streak") {
+    // A thin line down the middle that thins out at both ends: a falling drop.
+    float across = std::clamp(1 - std::fabs(u * 2 - 1) * 1.6f, 0.0f, 1.0f);
+    float along = std::sqrt(std::max(std::sin(v * 3.14159265f), 0.0f));
+    return {1, 1, 1, across * across * along};
+  }
+  if (name == "particle-confetti") {
+    // A paper square with a soft pixel of edge, lighter towards one corner.
+    float edge = std::min(std::min(u, 1 - u), std::min(v, 1 - v));
+    float shade = 0.85f + 0.15f * (u + v) * 0.5f;
+    return {shade, shade, shade, std::clamp((edge - 0.06f) * 20.0f, 0.0f, 1.0f)};
+  }
   if (name == "sky-night") {
     float star = hash(int(u * 256), int(v * 256), 141) > 0.996f ? 1.0f : 0.0f;
     return {0.6f + 0.4f * star, 0.6f + 0.4f * star, 0.8f + 0.2f * star};
@@ -174,6 +192,12 @@ const std::vector<TextureLook>& textureLooks() {
       {"concrete", 4}, {"water", 6},   {"rock", 4},      {"brick", 3},  {"checker", 2},
       {"wood", 2},     {"metal", 2},   {"glass", 0}};
   return looks;
+}
+
+const std::vector<std::string_view>& particleSprites() {
+  static const std::vector<std::string_view> sprites = {"particle-soft", "particle-streak",
+                                                        "particle-confetti"};
+  return sprites;
 }
 
 std::vector<std::uint8_t> paintTexture(std::string_view name, int size) {

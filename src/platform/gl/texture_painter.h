@@ -21,4 +21,7 @@ const std::vector<TextureLook>& textureLooks();
 // and where the pattern keeps its own colour (0: lane marks, windows).
 std::vector<std::uint8_t> paintTexture(std::string_view name, int size);
 
+// The particle sprites, in layer order: white, with their shape in alpha.
+const std::vector<std::string_view>& particleSprites();
+
 }  // namespace platform

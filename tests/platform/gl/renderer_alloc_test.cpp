@@ -7,7 +7,6 @@
 #include <memory>
 #include <new>
 
-#include "engine/test_engine.h"
 #include "engine/components/camera.h"
 #include "engine/components/image.h"
 #include "engine/components/light.h"
@@ -16,6 +15,8 @@
 #include "engine/components/particle_system.h"
 #include "engine/components/rigidbody.h"
 #include "engine/components/text.h"
+#include "engine/particles/particle_stepper.h"
+#include "engine/test_engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "platform/desktop/window.h"
@@ -89,6 +90,55 @@ TEST(GlRendererFrames, ASteadySceneAllocatesNothingPerFrame) {
   for (int i = 0; i < 5; ++i) renderer.render(w, {i % 2 == 0});
   long before = g_news.load();
   for (int i = 0; i < 20; ++i) renderer.render(w, {i % 2 == 0});
+  EXPECT_EQ(g_news.load() - before, 0);
+}
+
+TEST(GlRendererFrames, PlayingEffectsAllocateNothingPerFrame) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  std::string error;
+  platform::Window::Options o;
+  o.width = 160;
+  o.height = 90;
+  o.vsync = false;
+  auto window = platform::Window::open(o, error);
+  if (!window) GTEST_SKIP() << "no offscreen window here: " << error;
+  TestEngine e;
+  engine::World& w = e.rt.world();
+  e.rt.setScreenSize(window->pixelSize());
+  auto& cam = e.spawn("Camera");
+  cam.setPosition({0, 3, -8});
+  cam.addComponent<engine::Camera>();
+  auto& smoke = e.spawn("Smoke", nullptr, false);
+  auto& ps = smoke.addComponent<engine::ParticleSystem>();
+  ps.loop = true;
+  ps.rate = 300;
+  ps.duration = 0.5f;
+  ps.bursts = {{0, 40}};
+  ps.startLifetime = 0.4f;
+  ps.maxParticles = 500;
+  auto& rain = e.spawn("Rain", nullptr, false);
+  auto& drops = rain.addComponent<engine::ParticleSystem>();
+  drops.loop = true;
+  drops.followView = true;
+  drops.shapeSize = {10, 6, 10};
+  drops.rate = 400;
+  drops.startLifetime = 0.5f;
+  drops.stretch = 0.05f;
+  drops.sprite = "streak";
+  drops.blend = "add";
+  drops.maxParticles = 300;
+  w.awaken(smoke);
+  w.awaken(rain);
+
+  platform::GlRenderer renderer(*window, e.rt);
+  auto frame = [&] {
+    engine::stepParticles(w, 1.0f / 60);
+    renderer.render(w, {false});
+  };
+  for (int i = 0; i < 60; ++i) frame();
+  ASSERT_GT(ps.particles().size(), 50u);
+  long before = g_news.load();
+  for (int i = 0; i < 30; ++i) frame();
   EXPECT_EQ(g_news.load() - before, 0);
 }
 

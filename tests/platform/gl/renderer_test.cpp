@@ -13,6 +13,7 @@
 #include "engine/components/light.h"
 #include "engine/components/material.h"
 #include "engine/components/mesh_renderer.h"
+#include "engine/components/particle_system.h"
 #include "engine/components/rigidbody.h"
 #include "engine/test_engine.h"
 #include "engine/ui/canvas.h"
@@ -202,6 +203,31 @@ TEST_F(RendererFixture, AtHalfRenderScaleThePictureIsTheSameInTheLarge) {
   EXPECT_GT(sky.b, sky.r + 40);
   // The UI is drawn at full resolution over the scaled view.
   EXPECT_GT(badge.g, 150);
+}
+
+TEST_F(RendererFixture, ABurstOfParticlesShowsWhereItWasEmittedAndNowhereElse) {
+  Picture before = shot(false);
+  auto& burst = e.spawn("Burst", nullptr, false);
+  burst.setPosition({-3, 1.5f, 0});
+  auto& ps = burst.addComponent<engine::ParticleSystem>();
+  ps.rate = 0;
+  ps.bursts = {{0, 12}};
+  ps.startSpeed = 0;
+  ps.startSize = 1.5f;
+  ps.startColor = {1, 0.1f, 1, 1};
+  e.rt.world().awaken(burst);
+  e.frames(2);
+  ASSERT_EQ(ps.particles().size(), 12u);
+  Picture after = shot(false);
+  // The burst's point is left of the box on screen, at (77, 77) or so; its
+  // mirror image right of the box stays as it was.
+  Rgb at = after.at(77, 78), was = before.at(77, 78);
+  EXPECT_GT(at.r, at.g + 100);
+  EXPECT_GT(at.b, at.g + 100);
+  EXPECT_NEAR(was.r, was.g, 12);  // the grey ground before
+  Rgb right = after.at(243, 78), rightWas = before.at(243, 78);
+  EXPECT_NEAR(right.r, rightWas.r, 2);
+  EXPECT_NEAR(right.g, rightWas.g, 2);
 }
 
 }  // namespace
