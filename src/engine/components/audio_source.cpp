@@ -15,6 +15,7 @@ const ClassInfo& AudioSource::staticClass() {
       ClassBuilder<AudioSource, Component>("AudioSource")
           .field("clip", &AudioSource::clip)
           .field("volume", &AudioSource::volume)
+          .field("pitch", &AudioSource::pitch)
           .field("loop", &AudioSource::loop)
           .field("playOnAwake", &AudioSource::playOnAwake)
           .field("length", &AudioSource::length)

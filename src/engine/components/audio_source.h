@@ -16,6 +16,7 @@ class AudioSource : public Component {
  public:
   std::string clip;
   float volume = 1;
+  float pitch = 1;  // playback rate: 2 is an octave up and twice as fast
   bool loop = false;
   bool playOnAwake = false;
   float length = 0;  // seconds
@@ -25,6 +26,9 @@ class AudioSource : public Component {
   void stop();
   bool playing() const;
   int plays() const { return playback_.starts; }
+  // Started and not stopped since: the mixer lets a clip run to its own end,
+  // however long the scene says the sound is.
+  bool started() const { return playback_.on; }
 
   void activated() override;
   void deactivated() override;

@@ -6,8 +6,10 @@
 #include <chrono>
 #include <thread>
 
+#include "app/content.h"
 #include "engine/runtime.h"
 #include "platform/desktop/desktop_input.h"
+#include "platform/desktop/device_audio.h"
 #include "platform/gl/gl_renderer.h"
 
 namespace platform {
@@ -16,6 +18,8 @@ void DesktopHost::attach(engine::Runtime& rt) {
   rt.setScreenSize(window_->pixelSize());
   rt.setRenderer(std::make_unique<GlRenderer>(*window_, rt));
   rt.setInputBackend(std::make_unique<DesktopInput>(*window_, rt));
+  // No sound card is no reason not to play: without one the game stays silent.
+  rt.setAudio(DeviceAudio::open(DeviceAudio::gameRecipes(app::contentDir(nullptr))));
 }
 
 void DesktopHost::run(engine::Runtime& rt, const volatile std::sig_atomic_t& stop) {

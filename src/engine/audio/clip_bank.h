@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/sound_recipe.h"
+
+namespace engine {
+
+// The game's clips, each rendered once from its recipe at the device's rate
+// and never changed after, so the mixer may read them from its own thread.
+class ClipBank {
+ public:
+  explicit ClipBank(int rate) : rate_(rate) {}
+  // A second recipe of the same name replaces the first.
+  void add(const SoundRecipe& recipe);
+  void add(const std::string& name, std::vector<float> samples);
+  // The clip's number, or -1 when there is no clip of that name.
+  int find(const std::string& name) const;
+  const std::vector<float>& samples(int clip) const { return clips_[clip]; }
+  int size() const { return int(clips_.size()); }
+  int rate() const { return rate_; }
+
+ private:
+  int rate_;
+  std::vector<std::vector<float>> clips_;
+  std::unordered_map<std::string, int> names_;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/audio/mixing_audio.h"
+
+#include "engine/components/audio_source.h"
+#include "engine/world.h"
+
+namespace engine {
+
+void MixingAudio::update(const World& world) {
+  ++frame_;
+  for (Component* c : world.componentsOf(AudioSource::staticClass())) {
+    const auto& source = static_cast<const AudioSource&>(*c);
+    std::uint64_t key = std::uint64_t(source.handleIndex()) << 32 | source.handleGeneration();
+    auto [it, fresh] = heard_.try_emplace(key);
+    Heard& h = it->second;
+    h.frame = frame_;
+    if (fresh) h.plays = 0;
+    if (source.plays() != h.plays && source.started()) {
+      h.plays = source.plays();
+      h.voice = nextVoice_++;
+      h.volume = source.volume;
+      h.pitch = source.pitch;
+      h.sounding = true;
+      mixer_.play(h.voice, clips_.find(source.clip), h.volume, h.pitch, source.loop);
+      continue;
+    }
+    h.plays = source.plays();
+    if (!h.sounding) continue;
+    if (!source.started()) {
+      mixer_.stop(h.voice);
+      h.sounding = false;
+    } else if (source.volume != h.volume || source.pitch != h.pitch) {
+      h.volume = source.volume;
+      h.pitch = source.pitch;
+      mixer_.set(h.voice, h.volume, h.pitch);
+    }
+  }
+  // A source gone from the world (its object destroyed) is silenced with it.
+  for (auto it = heard_.begin(); it != heard_.end();) {
+    if (it->second.frame == frame_) {
+      ++it;
+      continue;
+    }
+    if (it->second.sounding) mixer_.stop(it->second.voice);
+    it = heard_.erase(it);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include "platform/desktop/device_audio.h"
+
+#include <SDL.h>
+
+#include "engine/audio/recipe_reader.h"
+#include "engine/log.h"
+
+namespace platform {
+
+namespace {
+
+// Asks for floats at 48 kHz in stereo; SDL converts where the card differs.
+SDL_AudioDeviceID openDevice(SDL_AudioSpec& got, void* self,
+                             void (*callback)(void*, std::uint8_t*, int)) {
+  SDL_AudioSpec want{};
+  want.freq = 48000;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = callback;
+  want.userdata = self;
+  return SDL_OpenAudioDevice(nullptr, 0, &want, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+}
+
+}  // namespace
+
+std::vector<engine::SoundRecipe> DeviceAudio::gameRecipes(const std::filesystem::path& content) {
+  std::vector<engine::SceneError> errors;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(content / "sounds", ec)) return {};  // a silent game
+  auto recipes = engine::readRecipeFolder(content / "sounds", errors);
+  for (const auto& e : errors) engine::Log::get().warning("sound: " + e.text());
+  return recipes;
+}
+
+std::unique_ptr<DeviceAudio> DeviceAudio::open(const std::vector<engine::SoundRecipe>& recipes) {
+  std::unique_ptr<DeviceAudio> audio(new DeviceAudio());
+  SDL_AudioSpec got{};
+  SDL_AudioDeviceID device = 0;
+  std::string why;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    audio->subsystem_ = true;
+    device = openDevice(got, audio.get(), &DeviceAudio::callback);
+    if (!device) why = SDL_GetError();
+  } else {
+    why = SDL_GetError();
+  }
+  if (!device) {
+    // No card (or no sound server): the game still runs, silent, on the
+    // dummy driver, which consumes the mix in real time like a card would.
+    SDL_AudioQuit();
+    if (SDL_AudioInit("dummy") == 0) device = openDevice(got, audio.get(), &DeviceAudio::callback);
+    if (!device) {
+      engine::Log::get().warning(std::string("sound: no audio device at all (") + SDL_GetError() +
+                                 "); the game is silent");
+      return nullptr;  // its destructor quits what was started
+    }
+    engine::Log::get().info("sound: no sound card (" + why + "); playing to the dummy driver");
+  }
+  audio->device_ = device;
+  audio->channels_ = got.channels;
+  audio->driver_ = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
+  audio->clips_ = std::make_unique<engine::ClipBank>(got.freq);
+  for (const auto& r : recipes) audio->clips_->add(r);
+  audio->mixer_ = std::make_unique<engine::Mixer>(*audio->clips_);
+  audio->sources_ = std::make_unique<engine::MixingAudio>(*audio->clips_, *audio->mixer_);
+  SDL_PauseAudioDevice(device, 0);
+  return audio;
+}
+
+DeviceAudio::~DeviceAudio() {
+  // The card's thread stops before the mixer it reads goes.
+  if (device_) SDL_CloseAudioDevice(device_);
+  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_AudioQuit();  // the dummy driver is started outside the subsystem count
+}
+
+void DeviceAudio::callback(void* self, std::uint8_t* stream, int bytes) {
+  auto& audio = *static_cast<DeviceAudio*>(self);
+  auto* out = reinterpret_cast<float*>(stream);
+  int frames = bytes / int(sizeof(float)) / audio.channels_;
+  audio.mixer_->render(out, frames, audio.channels_);
+}
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/mixer.h"
+#include "engine/audio/mixing_audio.h"
+#include "engine/components/audio_source.h"
+#include "test_engine.h"
+
+namespace {
+
+constexpr int kRate = 1000;
+
+// A bank of one clip of `n` samples, all at `level`.
+engine::ClipBank steady(std::size_t n, float level = 0.5f) {
+  engine::ClipBank bank(kRate);
+  bank.add("steady", std::vector<float>(n, level));
+  return bank;
+}
+
+std::vector<float> render(engine::Mixer& m, int frames) {
+  std::vector<float> out(std::size_t(frames) * 2);
+  m.render(out.data(), frames, 2);
+  return out;
+}
+
+float loudest(const std::vector<float>& s) {
+  float p = 0;
+  for (float x : s) p = std::max(p, std::abs(x));
+  return p;
+}
+
+TEST(Mixer, ALoopingClipKeepsPlayingAndAOneShotEnds) {
+  auto bank = steady(100);
+  engine::Mixer m(bank);
+  m.play(1, 0, 1, 1, true);
+  m.play(2, 0, 1, 1, false);
+  render(m, 1000);
+  render(m, 10);
+  EXPECT_EQ(m.playing(), 1);
+  EXPECT_GT(loudest(render(m, 50)), 0.1f);
+}
+
+TEST(Mixer, PitchChangesTheRate) {
+  auto bank = steady(400);
+  engine::Mixer fast(bank), normal(bank);
+  fast.play(1, 0, 1, 2, false);
+  normal.play(1, 0, 1, 1, false);
+  render(fast, 250);
+  render(normal, 250);
+  render(fast, 1);
+  render(normal, 1);
+  EXPECT_EQ(fast.playing(), 0);  // 400 samples read two at a time are gone in 200 frames
+  EXPECT_EQ(normal.playing(), 1);
+}
+
+TEST(Mixer, HeldSilencesTheMixAndTheSoundGoesOnAfter) {
+  auto bank = steady(200);
+  engine::Mixer m(bank);
+  m.play(1, 0, 1, 1, false);
+  render(m, 50);
+  m.setHeld(true);
+  EXPECT_EQ(loudest(render(m, 1000)), 0.0f);
+  m.setHeld(false);
+  EXPECT_GT(loudest(render(m, 100)), 0.1f);  // 150 of its 200 samples were still to come
+}
+
+TEST(Mixer, EveryVoiceAtFullScaleStaysUnderIt) {
+  auto bank = steady(1000, 1.0f);
+  engine::Mixer m(bank);
+  for (std::uint32_t v = 1; v <= engine::Mixer::kVoices; ++v) m.play(v, 0, 1, 1, true);
+  EXPECT_LE(loudest(render(m, 500)), 1.0f);
+}
+
+TEST(MixingAudio, ASourcePlayedReachesTheMixerAndItsStopSilencesIt) {
+  enginetest::TestEngine e;
+  auto bank = steady(100000);
+  engine::Mixer m(bank);
+  engine::MixingAudio audio(bank, m);
+  auto& source = e.spawn("Music").addComponent<engine::AudioSource>();
+  source.clip = "steady";
+  source.play();
+  audio.update(e.rt.world());
+  render(m, 100);
+  EXPECT_GT(loudest(render(m, 10)), 0.1f);
+  source.stop();
+  audio.update(e.rt.world());
+  render(m, 100);  // the fade out
+  render(m, 1);
+  EXPECT_EQ(m.playing(), 0);
+}
+
+}  // namespace
