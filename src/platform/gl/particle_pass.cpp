@@ -90,6 +90,9 @@ void ParticlePass::add(const engine::ParticleSystem& ps, const SceneView& v) {
     Vec3 a, b;
     float speed = p.velocity.length();
     if (ps.stretch > 0 && speed > 1e-3f) {
+      // A streak right at the eye would be a smear across the lens, and the
+      // costliest particle of all to fill.
+      if (depth < 3) continue;
       // Drawn long along its path, edge-on to nothing: a streak of rain.
       Vec3 along = p.velocity * (1 / speed);
       Vec3 toEye = v.eye - c;
