@@ -13,6 +13,7 @@
 #include "packages/vehicle/dashboard.h"
 #include "packages/vehicle/dashboard_display.h"
 #include "packages/vehicle/demo_vehicles.h"
+#include "packages/vehicle/engine_sound.h"
 #include "packages/vehicle/follow_camera.h"
 #include "packages/vehicle/route.h"
 #include "packages/vehicle/touch_control.h"
@@ -38,6 +39,7 @@ void registerAllClasses() {
   engine::ClassRegistry& r = engine::ClassRegistry::get();
   r.add(vehicle::Vehicle::staticClass());
   r.add(vehicle::Dashboard::staticClass());
+  r.add(vehicle::EngineSound::staticClass());
   r.add(vehicle::TouchControl::staticClass());
   r.add(vehicle::FollowCamera::staticClass());
   r.add(vehicle::ControllerLayout::staticClass());

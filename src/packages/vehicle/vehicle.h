@@ -40,6 +40,7 @@ class Vehicle : public engine::Behaviour {
   float rpm() const { return out_.rpm; }
   int gearShown() const { return out_.gear; }
   bool grounded() const { return grounded_; }
+  const DrivetrainTuning& tuning() const { return drivetrain_.tuning(); }
 
  private:
   engine::VehicleSetup setup() const;
