@@ -105,6 +105,16 @@ void ParticlePass::add(const engine::ParticleSystem& ps, const SceneView& v) {
       b = along * length;
     } else {
       if (!v.frustum.sphereVisible(c, half)) continue;
+      // Drawn at the front of the ball it stands for, shrunk to look the
+      // same size from there: a big puff then meets the ground or the bus
+      // it grows from without a hard edge across it.
+      Vec3 toEye = v.eye - c;
+      float dist = toEye.length();
+      float pull = std::min(half, dist - 0.5f);
+      if (pull > 0) {
+        c = c + toEye * (pull / dist);
+        half *= (dist - pull) / dist;
+      }
       float s = std::sin(p.angle * kDegrees), k = std::cos(p.angle * kDegrees);
       a = (v.right * k + v.up * s) * half;
       b = (v.up * k - v.right * s) * half;
@@ -160,8 +170,9 @@ void ParticlePass::draw(const engine::World& world, const SceneView& v) {
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   // Smoke, drops and paper take the scene's light, so that a night puff does
-  // not glow; fire and sparks are their own light.
-  auto lit = [&](float sky, float sun) { return std::min(sky + sun * 0.75f, 1.0f); };
+  // not glow, yet never so little that night rain is lost; fire and sparks
+  // are their own light.
+  auto lit = [&](float sky, float sun) { return std::clamp(sky + sun * 0.75f, 0.3f, 1.0f); };
   glUniform3f(shader_.uniform("uLight"), lit(v.ambient.r, v.sunColor.r),
               lit(v.ambient.g, v.sunColor.g), lit(v.ambient.b, v.sunColor.b));
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
