@@ -15,6 +15,7 @@
 #include "packages/vehicle/demo_vehicles.h"
 #include "packages/vehicle/engine_sound.h"
 #include "packages/vehicle/follow_camera.h"
+#include "packages/vehicle/horn.h"
 #include "packages/vehicle/route.h"
 #include "packages/vehicle/touch_control.h"
 #include "packages/vehicle/vehicle.h"
@@ -40,6 +41,7 @@ void registerAllClasses() {
   r.add(vehicle::Vehicle::staticClass());
   r.add(vehicle::Dashboard::staticClass());
   r.add(vehicle::EngineSound::staticClass());
+  r.add(vehicle::Horn::staticClass());
   r.add(vehicle::TouchControl::staticClass());
   r.add(vehicle::FollowCamera::staticClass());
   r.add(vehicle::ControllerLayout::staticClass());

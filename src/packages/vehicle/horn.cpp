@@ -1,0 +1,21 @@
+#include "packages/vehicle/horn.h"
+
+#include "engine/components/audio_source.h"
+#include "engine/object.h"
+#include "engine/runtime.h"
+
+namespace vehicle {
+
+const engine::ClassInfo& Horn::staticClass() {
+  static const engine::ClassInfo info =
+      engine::ClassBuilder<Horn, engine::Behaviour>("Horn").field("key", &Horn::key).build();
+  return info;
+}
+
+void Horn::update() {
+  if (!engine::input().keyPressed(key)) return;
+  if (engine::AudioSource* source = object().getComponent<engine::AudioSource>().tryGet())
+    source->play();
+}
+
+}  // namespace vehicle
