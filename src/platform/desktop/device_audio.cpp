@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/audio/recipe_reader.h"
 #include "engine/log.h"
 
@@ -22,6 +25,15 @@ SDL_AudioDeviceID openDevice(SDL_AudioSpec& got, void* self,
   return SDL_OpenAudioDevice(nullptr, 0, &want, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
 }
 
+// Whether the kernel lists a sound card. With none, the ALSA library only
+// prints a screenful of complaints on its way to failing.
+bool soundCardsListed() {
+  std::ifstream cards("/proc/asound/cards");
+  std::stringstream text;
+  text << cards.rdbuf();
+  return cards && text.str().find("no soundcards") == std::string::npos && !text.str().empty();
+}
+
 }  // namespace
 
 std::vector<engine::SoundRecipe> DeviceAudio::gameRecipes(const std::filesystem::path& content) {
@@ -38,6 +50,9 @@ std::unique_ptr<DeviceAudio> DeviceAudio::open(const std::vector<engine::SoundRe
   SDL_AudioSpec got{};
   SDL_AudioDeviceID device = 0;
   std::string why;
+  const char* asked = SDL_getenv("SDL_AUDIODRIVER");
+  if ((!asked || !*asked) && !soundCardsListed())
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio");  // a sound server may still have one
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     audio->subsystem_ = true;
     device = openDevice(got, audio.get(), &DeviceAudio::callback);
