@@ -91,4 +91,19 @@ TEST(MixingAudio, ASourcePlayedReachesTheMixerAndItsStopSilencesIt) {
   EXPECT_EQ(m.playing(), 0);
 }
 
+TEST(MixingAudio, AOneShotPlaysItsOwnClip) {
+  enginetest::TestEngine e;
+  auto bank = steady(1000);
+  bank.add("quiet", std::vector<float>(1000, 0.05f));
+  engine::Mixer m(bank);
+  engine::MixingAudio audio(bank, m);
+  auto& source = e.spawn("Spawner").addComponent<engine::AudioSource>();
+  source.clip = "steady";
+  source.playOneShot("quiet");
+  audio.update(e.rt.world());
+  render(m, 100);
+  EXPECT_LT(loudest(render(m, 10)), 0.1f);
+  EXPECT_GT(loudest(render(m, 10)), 0.01f);
+}
+
 }  // namespace

@@ -20,7 +20,7 @@ void MixingAudio::update(const World& world) {
       h.volume = source.volume;
       h.pitch = source.pitch;
       h.sounding = true;
-      mixer_.play(h.voice, clips_.find(source.clip), h.volume, h.pitch, source.loop);
+      mixer_.play(h.voice, clips_.find(source.clipPlaying()), h.volume, h.pitch, source.loop);
       continue;
     }
     h.plays = source.plays();

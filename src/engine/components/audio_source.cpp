@@ -28,11 +28,13 @@ const ClassInfo& AudioSource::staticClass() {
 }
 
 void AudioSource::play() {
+  oneShot_.clear();
   playback_.start(realNow());
 }
 
-void AudioSource::playOneShot(const std::string&) {
+void AudioSource::playOneShot(const std::string& clipName) {
   play();
+  oneShot_ = clipName;
 }
 
 void AudioSource::stop() {

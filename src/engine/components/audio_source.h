@@ -29,12 +29,15 @@ class AudioSource : public Component {
   // Started and not stopped since: the mixer lets a clip run to its own end,
   // however long the scene says the sound is.
   bool started() const { return playback_.on; }
+  // The clip the last start plays: a one-shot's own, else `clip`.
+  const std::string& clipPlaying() const { return oneShot_.empty() ? clip : oneShot_; }
 
   void activated() override;
   void deactivated() override;
 
  private:
   Playback playback_;
+  std::string oneShot_;
 };
 
 }  // namespace engine
