@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "../engine/test_engine.h"
+#include "engine/components/audio_source.h"
 #include "engine/components/box_collider.h"
 #include "engine/components/rigidbody.h"
 #include "packages/vehicle/controls.h"
+#include "packages/vehicle/engine_sound.h"
 #include "packages/vehicle/route.h"
 #include "packages/vehicle/vehicle.h"
 #include "platform/physics/bullet_physics.h"
@@ -116,6 +118,19 @@ TEST(VehiclePhysics, TheBusDrivesBrakesAndBacksUpOnTheDriversInputs) {
   float z = b.bus.position().z;
   b.e.frames(100);
   EXPECT_NEAR(b.bus.position().z, z, 0.05f) << "held by the brakes with no pedal down";
+}
+
+TEST(VehiclePhysics, TheEngineSoundRisesInPitchWithTheRevs) {
+  Bus b;
+  auto& source = b.bus.addComponent<engine::AudioSource>();
+  source.loop = true;
+  auto& sound = b.bus.addComponent<vehicle::EngineSound>();
+  b.e.frames(2);
+  EXPECT_TRUE(source.playing());
+  EXPECT_NEAR(source.pitch, sound.idlePitch, 0.05f) << "idling at a standstill";
+  b.hold(1, 0, 0);
+  b.e.frames(100);
+  EXPECT_GT(source.pitch, sound.idlePitch + 0.3f) << "revving with the pedal down";
 }
 
 TEST(VehiclePhysics, TheAutopilotDrivesTheRouteAndWaitsWhileTheBusIsHeld) {
