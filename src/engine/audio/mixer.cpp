@@ -7,8 +7,8 @@ namespace engine {
 
 namespace {
 
-constexpr float kMaster =
-    0.65f;  // room for a few loud sounds at once before the limiter bends them
+// Room for a few loud sounds at once before the limiter bends them.
+constexpr float kMaster = 0.65f;
 
 // Full scale is never passed: loud sums bend smoothly towards it instead.
 float limit(float x) {

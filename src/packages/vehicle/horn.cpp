@@ -7,13 +7,18 @@
 namespace vehicle {
 
 const engine::ClassInfo& Horn::staticClass() {
-  static const engine::ClassInfo info =
-      engine::ClassBuilder<Horn, engine::Behaviour>("Horn").field("key", &Horn::key).build();
+  static const engine::ClassInfo info = engine::ClassBuilder<Horn, engine::Behaviour>("Horn")
+                                            .field("key", &Horn::key)
+                                            .method("Sound", &Horn::sound)
+                                            .build();
   return info;
 }
 
 void Horn::update() {
-  if (!engine::input().keyPressed(key)) return;
+  if (engine::input().keyPressed(key)) sound();
+}
+
+void Horn::sound() {
   if (engine::AudioSource* source = object().getComponent<engine::AudioSource>().tryGet())
     source->play();
 }
