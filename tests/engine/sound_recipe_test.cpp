@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <set>
+
+#include <yaml-cpp/yaml.h>
 
 #include "engine/audio/recipe_reader.h"
 #include "engine/audio/synth.h"
@@ -28,6 +32,41 @@ TEST(SoundRecipes, EveryShippedClipRendersItsLengthAudibleAndUnderFullScale) {
     EXPECT_LE(peak(samples), 1.0f) << r.name;
     EXPECT_GT(peak(samples), 0.05f) << r.name << " is silent";
   }
+}
+
+// Every clip an audio source of a shipped scene names, with where it is named.
+std::vector<std::pair<std::string, int>> clipsNamed(const std::filesystem::path& scene) {
+  std::vector<std::pair<std::string, int>> out;
+  std::function<void(const YAML::Node&)> walk = [&](const YAML::Node& n) {
+    if (n.IsMap()) {
+      for (const auto& kv : n) {
+        const YAML::Node clip = kv.second.IsMap() ? kv.second["clip"] : YAML::Node();
+        if (kv.first.Scalar() == "AudioSource" && clip && clip.IsScalar())
+          out.push_back({clip.Scalar(), clip.Mark().line + 1});
+        walk(kv.second);
+      }
+    } else if (n.IsSequence()) {
+      for (const auto& e : n) walk(e);
+    }
+  };
+  walk(YAML::LoadFile(scene.string()));
+  return out;
+}
+
+TEST(SoundRecipes, EveryClipTheScenesNameHasARecipe) {
+  const std::filesystem::path content(SWITCHBACK_CONTENT_DIR);
+  std::vector<engine::SceneError> errors;
+  std::set<std::string> known;
+  for (const auto& r : engine::readRecipeFolder(content / "sounds", errors)) known.insert(r.name);
+  int named = 0;
+  for (const auto& file : std::filesystem::directory_iterator(content / "scenes")) {
+    for (const auto& [clip, line] : clipsNamed(file.path())) {
+      ++named;
+      EXPECT_TRUE(known.count(clip))
+          << file.path().filename().string() << ":" << line << ": " << clip << " has no recipe";
+    }
+  }
+  EXPECT_GT(named, 0) << "the scenes' audio sources were not found";
 }
 
 TEST(SoundRecipes, LayersLouderThanFullScaleAreBroughtUnderIt) {
