@@ -61,9 +61,10 @@ TEST(Mixer, HeldSilencesTheMixAndTheSoundGoesOnAfter) {
   m.play(1, 0, 1, 1, false);
   render(m, 50);
   m.setHeld(true);
+  render(m, 10);  // the fade out
   EXPECT_EQ(loudest(render(m, 1000)), 0.0f);
   m.setHeld(false);
-  EXPECT_GT(loudest(render(m, 100)), 0.1f);  // 150 of its 200 samples were still to come
+  EXPECT_GT(loudest(render(m, 100)), 0.1f);  // most of its 200 samples were still to come
 }
 
 TEST(Mixer, EveryVoiceAtFullScaleStaysUnderIt) {

@@ -103,12 +103,16 @@ void Mixer::render(float* out, int frames, int channels) {
   int playing = 0;
   for (const Voice& v : voices_) playing += v.data != nullptr;
   playing_.store(playing, std::memory_order_relaxed);
-  if (held_.load(std::memory_order_relaxed) || playing == 0) return;
+  const bool held = held_.load(std::memory_order_relaxed);
+  // Held, the mix fades out and then stands still; it fades back in after.
+  if ((held && fade_ <= 0) || playing == 0) return;
   for (int f = 0; f < frames; ++f) {
+    fade_ = held ? std::max(0.0f, fade_ - ramp_) : std::min(1.0f, fade_ + ramp_);
+    if (held && fade_ <= 0) return;
     float sum = 0;
     for (Voice& v : voices_)
       if (v.data) sum += next(v);
-    float s = limit(sum * kMaster);
+    float s = limit(sum * kMaster * fade_);
     for (int ch = 0; ch < channels; ++ch) out[f * channels + ch] = s;
   }
 }

@@ -32,6 +32,7 @@ class Mixer {
   int playing() const { return playing_.load(std::memory_order_relaxed); }
 
  private:
+  // What the game's frame asks of the mixer, queued for the card's thread.
   struct Command {
     enum Kind : std::uint8_t { Play, Stop, Set } kind = Play;
     std::uint32_t voice = 0;
@@ -40,6 +41,7 @@ class Mixer {
     float pitch = 1;
     bool loop = false;
   };
+  // A clip being played, in one of the fixed slots.
   struct Voice {
     std::uint32_t id = 0;
     const float* data = nullptr;  // null: the slot is free
@@ -61,6 +63,7 @@ class Mixer {
   CommandQueue<Command, 1024> commands_;
   std::array<Voice, kVoices> voices_{};
   std::atomic<bool> held_{false};
+  float fade_ = 1;  // the whole mix's gain, towards 0 while held
   std::atomic<int> playing_{0};
 };
 
