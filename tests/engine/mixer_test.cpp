@@ -92,6 +92,26 @@ TEST(MixingAudio, ASourcePlayedReachesTheMixerAndItsStopSilencesIt) {
   EXPECT_EQ(m.playing(), 0);
 }
 
+TEST(MixingAudio, AnUnloadedSceneSilencesItsLoopsAndLetsItsOneShotsRingOut) {
+  enginetest::TestEngine e;
+  auto bank = steady(1000);
+  engine::Mixer m(bank);
+  engine::MixingAudio audio(bank, m);
+  for (bool loop : {true, false}) {
+    auto& source = e.spawn("Sound").addComponent<engine::AudioSource>();
+    source.clip = "steady";
+    source.loop = loop;
+    source.play();
+  }
+  audio.update(e.rt.world());
+  render(m, 10);
+  e.rt.world().clear();
+  audio.update(e.rt.world());
+  render(m, 100);
+  render(m, 1);
+  EXPECT_EQ(m.playing(), 1);
+}
+
 TEST(MixingAudio, AOneShotPlaysItsOwnClip) {
   enginetest::TestEngine e;
   auto bank = steady(1000);

@@ -20,6 +20,7 @@ void MixingAudio::update(const World& world) {
       h.volume = source.volume;
       h.pitch = source.pitch;
       h.sounding = true;
+      h.loop = source.loop;
       mixer_.play(h.voice, clips_.find(source.clipPlaying()), h.volume, h.pitch, source.loop);
       continue;
     }
@@ -34,13 +35,15 @@ void MixingAudio::update(const World& world) {
       mixer_.set(h.voice, h.volume, h.pitch);
     }
   }
-  // A source gone from the world (its object destroyed) is silenced with it.
+  // A source gone from the world (its object destroyed, its scene unloaded)
+  // silences its loop; a one-shot rings out, so the tap that loads a scene
+  // is still heard.
   for (auto it = heard_.begin(); it != heard_.end();) {
     if (it->second.frame == frame_) {
       ++it;
       continue;
     }
-    if (it->second.sounding) mixer_.stop(it->second.voice);
+    if (it->second.sounding && it->second.loop) mixer_.stop(it->second.voice);
     it = heard_.erase(it);
   }
 }

@@ -25,6 +25,7 @@ class MixingAudio : public AudioBackend {
     std::uint32_t voice = 0;
     int plays = 0;
     bool sounding = false;
+    bool loop = false;
     float volume = 0;
     float pitch = 0;
     std::uint64_t frame = 0;  // the last frame the source was seen in
