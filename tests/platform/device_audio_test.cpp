@@ -24,6 +24,8 @@ TEST(DeviceAudio, NoSoundCardFallsBackToTheDummyDriver) {
   ASSERT_TRUE(audio);
   EXPECT_EQ(audio->driver(), "dummy");
   EXPECT_GT(audio->rate(), 0);
+  audio->waitUntilReady();  // the clips are rendered beside the game
+  EXPECT_TRUE(audio->ready());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "engine/audio/clip_bank.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/synth.h"
 
 namespace engine {
@@ -9,11 +12,14 @@ void ClipBank::add(const SoundRecipe& recipe) {
 }
 
 void ClipBank::add(const std::string& name, std::vector<float> samples) {
+  std::vector<std::int16_t> stored(samples.size());
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    stored[i] = std::int16_t(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
   auto [it, added] = names_.try_emplace(name, int(clips_.size()));
   if (added) {
-    clips_.push_back(std::move(samples));
+    clips_.push_back(std::move(stored));
   } else {
-    clips_[it->second] = std::move(samples);
+    clips_[it->second] = std::move(stored);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -10,6 +11,8 @@ namespace engine {
 
 // The game's clips, each rendered once from its recipe at the device's rate
 // and never changed after, so the mixer may read them from its own thread.
+// They are kept as 16-bit samples: half the memory of floats, and no clip
+// needs more than a card plays.
 class ClipBank {
  public:
   explicit ClipBank(int rate) : rate_(rate) {}
@@ -18,13 +21,13 @@ class ClipBank {
   void add(const std::string& name, std::vector<float> samples);
   // The clip's number, or -1 when there is no clip of that name.
   int find(const std::string& name) const;
-  const std::vector<float>& samples(int clip) const { return clips_[clip]; }
+  const std::vector<std::int16_t>& samples(int clip) const { return clips_[clip]; }
   int size() const { return int(clips_.size()); }
   int rate() const { return rate_; }
 
  private:
   int rate_;
-  std::vector<std::vector<float>> clips_;
+  std::vector<std::vector<std::int16_t>> clips_;
   std::unordered_map<std::string, int> names_;
 };
 

@@ -7,6 +7,8 @@ namespace engine {
 
 namespace {
 
+constexpr float kFromSample = 1.0f / 32767.0f;
+
 // Room for a few loud sounds at once before the limiter bends them.
 constexpr float kMaster = 0.65f;
 
@@ -79,7 +81,8 @@ float Mixer::next(Voice& v) {
   float frac = float(v.position - double(i));
   std::size_t j = i + 1;
   if (j >= v.size) j = v.loop ? 0 : i;
-  float s = v.data[i] + (v.data[j] - v.data[i]) * frac;
+  float a = float(v.data[i]) * kFromSample, b = float(v.data[j]) * kFromSample;
+  float s = a + (b - a) * frac;
   if (v.gain < v.target)
     v.gain = std::min(v.target, v.gain + ramp_);
   else if (v.gain > v.target)

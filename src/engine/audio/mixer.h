@@ -44,7 +44,7 @@ class Mixer {
   // A clip being played, in one of the fixed slots.
   struct Voice {
     std::uint32_t id = 0;
-    const float* data = nullptr;  // null: the slot is free
+    const std::int16_t* data = nullptr;  // null: the slot is free
     std::size_t size = 0;
     double position = 0;
     float gain = 0;    // now, ramped towards target so changes never click

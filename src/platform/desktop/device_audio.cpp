@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -74,16 +75,45 @@ std::unique_ptr<DeviceAudio> DeviceAudio::open(const std::vector<engine::SoundRe
   }
   audio->device_ = device;
   audio->channels_ = got.channels;
+  audio->rate_ = got.freq;
   audio->driver_ = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
-  audio->clips_ = std::make_unique<engine::ClipBank>(got.freq);
-  for (const auto& r : recipes) audio->clips_->add(r);
-  audio->mixer_ = std::make_unique<engine::Mixer>(*audio->clips_);
-  audio->sources_ = std::make_unique<engine::MixingAudio>(*audio->clips_, *audio->mixer_);
+  // Rendering every clip takes longer than the game needs to draw its first
+  // frame: it happens beside the game, which hears nothing until it is done.
+  audio->preparing_ = std::thread(&DeviceAudio::prepare, audio.get(), recipes);
   SDL_PauseAudioDevice(device, 0);
   return audio;
 }
 
+void DeviceAudio::prepare(std::vector<engine::SoundRecipe> recipes) {
+  clips_ = std::make_unique<engine::ClipBank>(rate_);
+  for (const auto& r : recipes) clips_->add(r);
+  mixer_ = std::make_unique<engine::Mixer>(*clips_);
+  sources_ = std::make_unique<engine::MixingAudio>(*clips_, *mixer_);
+  ready_.store(true, std::memory_order_release);
+}
+
+void DeviceAudio::waitUntilReady() {
+  if (preparing_.joinable()) preparing_.join();
+}
+
+void DeviceAudio::update(const engine::World& world) {
+  // Sources started before the clips were ready are picked up at the first
+  // update after: the mix follows what is playing, not what was asked.
+  if (!ready()) return;
+  if (preparing_.joinable()) {
+    preparing_.join();
+    sources_->setHeld(held_);
+  }
+  sources_->update(world);
+}
+
+void DeviceAudio::setHeld(bool held) {
+  held_ = held;
+  if (ready()) sources_->setHeld(held);
+}
+
 DeviceAudio::~DeviceAudio() {
+  waitUntilReady();
   // The card's thread stops before the mixer it reads goes.
   if (device_) SDL_CloseAudioDevice(device_);
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -93,6 +123,10 @@ DeviceAudio::~DeviceAudio() {
 void DeviceAudio::callback(void* self, std::uint8_t* stream, int bytes) {
   auto& audio = *static_cast<DeviceAudio*>(self);
   auto* out = reinterpret_cast<float*>(stream);
+  if (!audio.ready()) {
+    std::fill(out, out + bytes / int(sizeof(float)), 0.0f);
+    return;
+  }
   int frames = bytes / int(sizeof(float)) / audio.channels_;
   audio.mixer_->render(out, frames, audio.channels_);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/clip_bank.h"
@@ -24,19 +26,31 @@ class DeviceAudio : public engine::AudioBackend {
   static std::vector<engine::SoundRecipe> gameRecipes(const std::filesystem::path& content);
   ~DeviceAudio() override;
 
-  void update(const engine::World& world) override { sources_->update(world); }
-  void setHeld(bool held) override { sources_->setHeld(held); }
+  void update(const engine::World& world) override;
+  void setHeld(bool held) override;
 
   const std::string& driver() const { return driver_; }
-  int rate() const { return clips_->rate(); }
+  int rate() const { return rate_; }
+  // True once every clip is rendered and the mixer plays; until then the
+  // card plays silence and the game goes on without waiting for it.
+  bool ready() const { return ready_.load(std::memory_order_acquire); }
+  // Waits until the clips are rendered (for tests and benchmarks).
+  void waitUntilReady();
   const engine::Mixer& mixer() const { return *mixer_; }
 
  private:
   DeviceAudio() = default;
   static void callback(void* self, std::uint8_t* stream, int bytes);
 
+  // Renders the clips and makes the mixer, off the game's thread.
+  void prepare(std::vector<engine::SoundRecipe> recipes);
+
   std::uint32_t device_ = 0;
   int channels_ = 2;
+  int rate_ = 48000;
+  bool held_ = false;
+  std::atomic<bool> ready_{false};
+  std::thread preparing_;
   bool subsystem_ = false;
   std::string driver_;
   std::unique_ptr<engine::ClipBank> clips_;
