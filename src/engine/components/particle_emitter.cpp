@@ -111,6 +111,13 @@ void ParticleSystem::emit(const ParticleStep& s) {
       if (last >= first && b.x < cycle) due += int(b.y) * int(last - first + 1);
     }
   }
+  if (loop) {
+    // Kept within one cycle, so an effect that loops for hours keeps the
+    // precision of its first minute.
+    float cycle = std::max(length, 0.01f);
+    float over = elapsed_ - startDelay;
+    if (over >= cycle) elapsed_ -= cycle * std::floor(over / cycle);
+  }
   // Spread over the step, as if spawned between frames: a long frame does not
   // leave its particles in one clump.
   for (int i = 0; i < due && int(particles_.size()) < capacity(); ++i)
