@@ -161,8 +161,9 @@ Rgba paint(std::string_view name, float u, float v) {
     return {1, 1, 1, f * f};
   }
   if (name == "particle-streak") {
-    // A thin line down the middle that thins out at both ends: a falling drop.
-    float across = std::clamp(1 - std::fabs(u * 2 - 1) * 1.6f, 0.0f, 1.0f);
+    // A line down the middle, as wide as the sprite so no pixel of it is
+    // filled for nothing, thinning out at both ends: a falling drop.
+    float across = std::clamp(1 - std::fabs(u * 2 - 1), 0.0f, 1.0f);
     float along = std::sqrt(std::max(std::sin(v * 3.14159265f), 0.0f));
     return {1, 1, 1, across * across * along};
   }
