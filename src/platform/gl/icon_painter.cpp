@@ -232,6 +232,14 @@ float icon(int i, P p) {
       }
       return d;
     }
+    case 28:  // horn: a trumpet's flared bell with its mouthpiece
+      return std::min(polygon(p, {{-0.62f, -0.16f},
+                                  {-0.62f, 0.16f},
+                                  {0.08f, 0.26f},
+                                  {0.66f, 0.62f},
+                                  {0.66f, -0.62f},
+                                  {0.08f, -0.26f}}),
+                      box(p, {-0.76f, 0}, {0.1f, 0.28f}, 0.04f));
     default:
       return 1;
   }
@@ -241,10 +249,10 @@ float icon(int i, P p) {
 
 const std::vector<std::string_view>& iconNames() {
   static const std::vector<std::string_view> names = {
-      "lock",      "coin",       "play",   "pause",    "settings", "music", "music-off",
-      "back",      "left",       "right",  "home",     "restart",  "next",  "close",
-      "door-open", "door-close", "camera", "steering", "arrows",   "light", "fuel",
-      "star",      "check",      "cart",   "exit",     "pedal",    "brake", "wheel"};
+      "lock",   "coin",     "play",   "pause",   "settings", "music", "music-off", "back",
+      "left",   "right",    "home",   "restart", "next",     "close", "door-open", "door-close",
+      "camera", "steering", "arrows", "light",   "fuel",     "star",  "check",     "cart",
+      "exit",   "pedal",    "brake",  "wheel",   "horn"};
   return names;
 }
 
