@@ -3,32 +3,12 @@
 // the game from its recipe, as start-up does.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 
+#include "allocation_counter.h"
 #include "engine/audio/clip_bank.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/recipe_reader.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -49,13 +29,13 @@ void MixOneBuffer(benchmark::State& state) {
     mixer.play(std::uint32_t(v + 1), v % bank.size(), 0.5f, 0.8f + 0.05f * float(v % 8), true);
   std::vector<float> out(kFrames * 2);
   mixer.render(out.data(), kFrames, 2);
-  long before = g_allocations.load();
+  long before = allocationCount();
   for (auto _ : state) {
     mixer.render(out.data(), kFrames, 2);
     benchmark::DoNotOptimize(out.data());
   }
   state.counters["allocations"] =
-      benchmark::Counter(double(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(double(allocationCount() - before), benchmark::Counter::kAvgIterations);
   // Real time one buffer lasts, for comparison: 1024 frames at 48 kHz.
   state.counters["buffer_ms"] = 1000.0 * kFrames / kRate;
 }

@@ -2,35 +2,13 @@
 // hook and many timed sequences waiting; and what starting a sequence costs.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <map>
-#include <new>
 
+#include "allocation_counter.h"
 #include "engine/behaviour.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-// Counting replacements of the global allocation functions; the compiler cannot
-// see that these pair up, hence the pragma.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -92,9 +70,9 @@ void BM_Frame(benchmark::State& state) {
   long allocations = 0;
   long frames = 0;
   for (auto _ : state) {
-    long before = g_allocations.load();
+    long before = allocationCount();
     scene.rt.frame();
-    allocations += g_allocations.load() - before;
+    allocations += allocationCount() - before;
     ++frames;
   }
   state.counters["allocs/frame"] = double(allocations) / double(frames);
