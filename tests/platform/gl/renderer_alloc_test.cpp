@@ -19,6 +19,7 @@
 #include "engine/test_engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "offscreen_window.h"
 #include "platform/desktop/window.h"
 #include "platform/gl/gl_renderer.h"
 
@@ -47,13 +48,8 @@ namespace enginetest {
 namespace {
 
 TEST(GlRendererFrames, ASteadySceneAllocatesNothingPerFrame) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   std::string error;
-  platform::Window::Options o;
-  o.width = 160;
-  o.height = 90;
-  o.vsync = false;
-  auto window = platform::Window::open(o, error);
+  auto window = openOffscreenWindow(160, 90, error);
   if (!window) GTEST_SKIP() << "no offscreen window here: " << error;
   TestEngine e;
   engine::World& w = e.rt.world();
@@ -94,13 +90,8 @@ TEST(GlRendererFrames, ASteadySceneAllocatesNothingPerFrame) {
 }
 
 TEST(GlRendererFrames, PlayingEffectsAllocateNothingPerFrame) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   std::string error;
-  platform::Window::Options o;
-  o.width = 160;
-  o.height = 90;
-  o.vsync = false;
-  auto window = platform::Window::open(o, error);
+  auto window = openOffscreenWindow(160, 90, error);
   if (!window) GTEST_SKIP() << "no offscreen window here: " << error;
   TestEngine e;
   engine::World& w = e.rt.world();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "engine/test_engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "offscreen_window.h"
 #include "platform/desktop/window.h"
 
 namespace enginetest {
@@ -49,13 +52,8 @@ Picture load(const std::string& file) {
 class RendererFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string error;
-    platform::Window::Options o;
-    o.width = 320;
-    o.height = 180;
-    o.vsync = false;
-    window = platform::Window::open(o, error);
+    window = openOffscreenWindow(320, 180, error);
     if (!window) GTEST_SKIP() << "no offscreen window here: " << error;
     engine::World& w = e.rt.world();
     e.rt.setScreenSize(window->pixelSize());
@@ -100,8 +98,13 @@ class RendererFixture : public ::testing::Test {
 
   Picture shot(bool held) {
     renderer->render(e.rt.world(), {held});
-    std::string file =
-        (std::filesystem::temp_directory_path() / ("switchback_renderer_test.png")).string();
+    // A file of this test's own: CTest runs the tests of this fixture side by
+    // side, and a shared name let one read another's picture.
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string file = (std::filesystem::temp_directory_path() /
+                        ("switchback_renderer_" + std::string(test->name()) + "_" +
+                         std::to_string(getpid()) + ".png"))
+                           .string();
     std::string error;
     EXPECT_TRUE(renderer->screenshot(file, error)) << error;
     Picture p = load(file);
