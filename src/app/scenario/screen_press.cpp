@@ -16,12 +16,6 @@ std::string pointText(engine::Vec2 p) {
   return buf;
 }
 
-bool within(const engine::GameObject* inner, const engine::GameObject& outer) {
-  for (const engine::GameObject* a = inner; a; a = a->parent().tryGet())
-    if (a == &outer) return true;
-  return false;
-}
-
 }  // namespace
 
 bool pressPoint(engine::Runtime& rt, const engine::GameObject& button, engine::Vec2& at,
@@ -44,7 +38,7 @@ bool pressPoint(engine::Runtime& rt, const engine::GameObject& button, engine::V
     why = "a button with no area on the screen";
     return false;
   }
-  if (!within(top->object, button)) {
+  if (!engine::isWithin(top->object, button)) {
     why = "a button covered by #" + top->object->name() + " at " + pointText(at);
     return false;
   }

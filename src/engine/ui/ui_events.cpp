@@ -20,12 +20,6 @@ GameObject* actor(GameObject* o) {
   return o;
 }
 
-bool within(const GameObject* inner, const GameObject& outer) {
-  for (const GameObject* a = inner; a; a = a->parent().tryGet())
-    if (a == &outer) return true;
-  return false;
-}
-
 void slideTo(const UiLayout& layout, GameObject& o, float x) {
   Slider& s = o.component<Slider>();
   const UiNode* n = layout.find(o);
@@ -92,7 +86,7 @@ void UiEvents::process(World& world, const Input& input, Vec2 screen) {
 
 bool UiEvents::held(const GameObject& object, Vec2* at) const {
   for (const Capture& c : captures_) {
-    if (!within(c.object.tryGet(), object)) continue;
+    if (!isWithin(c.object.tryGet(), object)) continue;
     if (at) *at = c.at;
     return true;
   }

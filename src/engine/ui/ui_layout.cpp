@@ -72,6 +72,12 @@ void UiLayout::add(GameObject& o, const Rect& parent, float scale) {
     if (o.child(i).activeInHierarchy()) add(o.child(i), rect, scale);
 }
 
+bool isWithin(const GameObject* inner, const GameObject& outer) {
+  for (const GameObject* a = inner; a; a = a->parent().tryGet())
+    if (a == &outer) return true;
+  return false;
+}
+
 const UiNode* UiLayout::find(const GameObject& object) const {
   for (const UiNode& n : nodes_)
     if (n.object == &object) return &n;

@@ -16,6 +16,10 @@ struct Rect {
   Vec2 center() const { return {x + w * 0.5f, y + h * 0.5f}; }
 };
 
+// True when inner is outer or lies somewhere under it (a button's own label
+// counts as the button).
+bool isWithin(const GameObject* inner, const GameObject& outer);
+
 // One shown UI element with its place on the screen.
 struct UiNode {
   GameObject* object = nullptr;
