@@ -71,6 +71,9 @@ int app::runMain(int argc, char** argv, const Platform& platform) {
   gameOptions.openLinks = !options.scenario.has_value();
   auto game = app::Game::create(gameOptions, error);
   if (!game) return fail(error);
+  // Physics runs in every mode: headless drops only the window, the picture
+  // and the sound, so a script drives the bus as a player does.
+  if (platform.physics) game->runtime().setPhysics(platform.physics(game->runtime().world()));
   if (gameOptions.openLinks && platform.urlOpener)
     game->runtime().app().setUrlOpener(platform.urlOpener());
   if (window) window->attach(game->runtime());

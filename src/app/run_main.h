@@ -3,15 +3,18 @@
 #include <memory>
 
 #include "app/window_host.h"
+#include "engine/backends/physics_backend.h"
 #include "engine/services/url_opener.h"
 
 namespace app {
 
-// What the platform layer lends the core: its window and its link opener.
-// A build without a platform passes nothing and runs headless only.
+// What the platform layer lends the core: its window, its physics and its
+// link opener. A build without a platform passes nothing and runs headless
+// only, with nothing moving but what scripts move.
 struct Platform {
   WindowFactory openWindow = nullptr;
   std::unique_ptr<engine::UrlOpener> (*urlOpener)() = nullptr;
+  std::unique_ptr<engine::PhysicsBackend> (*physics)(engine::World&) = nullptr;
 };
 
 // The whole program behind main(): options, then checking, a scenario or the game.

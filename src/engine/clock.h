@@ -35,6 +35,8 @@ class Clock {
   void advance(std::int64_t realTicks);
   // How many fixed steps are due after this frame's advance.
   int takeFixedSteps();
+  // How far game time has gone past the last fixed step, in steps (0..1).
+  double fixedStepFraction() const { return double(fixedBacklog_) / double(kFixedStepTicks); }
 
  private:
   std::int64_t gameTicks_ = 0;

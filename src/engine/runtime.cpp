@@ -87,6 +87,7 @@ void Runtime::frame(std::int64_t realTicks) {
     world_.runFixedUpdates();
     physics_->step(world_, Clock::seconds(Clock::kFixedStepTicks));
   }
+  physics_->present(world_, clock_.fixedStepFraction());
   world_.runUpdates();
   scheduler_.resumeDue();
   world_.runLateUpdates();

@@ -85,6 +85,7 @@ TEST(Physics, FrozenBodiesStayAndATeleportLandsAtRest) {
   d.e.frames(10);
   auto& rb = d.box.component<engine::Rigidbody>();
   rb.constraints = engine::Rigidbody::kFreezeAll;
+  d.e.frames(1);  // the picture shows the last step's pose, one step behind
   engine::Vec3 held = d.box.position();
   d.e.frames(50);
   EXPECT_EQ(d.box.position(), held);
@@ -95,6 +96,36 @@ TEST(Physics, FrozenBodiesStayAndATeleportLandsAtRest) {
   d.e.frames(1);
   EXPECT_NEAR(d.box.position().x, 20, 1e-3);
   EXPECT_LT(rb.velocity.length(), 0.5f) << "a teleport keeps no speed from before";
+}
+
+TEST(Physics, AMeetingAScriptAlreadyToldIsNotToldAgain) {
+  Drop d;
+  auto& rb = d.box.component<engine::Rigidbody>();
+  rb.constraints = engine::Rigidbody::kFreezeAll;
+  d.box.setPosition({0, 2.5f, 0});  // set inside the volume, as a script does
+  d.e.rt.physics().meet(d.volume, d.box, true, true);
+  d.e.frames(5);
+  EXPECT_TRUE(d.volumeMeter.events.empty());
+  rb.constraints = engine::Rigidbody::kFreezeNone;
+  d.e.frames(100);
+  EXPECT_EQ(d.volumeMeter.events, (std::vector<std::string>{"exit Box"}));
+}
+
+TEST(Physics, SlowMotionIsDrawnSmoothlyBetweenSteps) {
+  TestEngine e{60};
+  engine::GameObject& box = e.spawn("Box");
+  box.addComponent<engine::BoxCollider>();
+  box.addComponent<engine::Rigidbody>().mass = 10;
+  box.setPosition({0, 50, 0});
+  e.rt.setPhysics(std::make_unique<platform::BulletPhysics>(e.rt.world()));
+  e.frames(30);
+  engine::gameClock().setTimeScale(0.2f);  // a step every sixth frame
+  float y = box.position().y;
+  for (int i = 0; i < 18; ++i) {
+    e.frames(1);
+    EXPECT_LT(box.position().y, y) << "frame " << i << " moves on, between steps too";
+    y = box.position().y;
+  }
 }
 
 TEST(Physics, TheSameSceneMovesTheSameTwice) {

@@ -59,6 +59,35 @@ TEST(VehiclePhysics, RestsOnItsWheelsWithoutBouncing) {
   EXPECT_NEAR(c.car.position().z, 0, 0.01f);
 }
 
+// Names what its object touches, in order.
+class Toucher : public engine::Behaviour {
+  ENGINE_COMPONENT(Toucher)
+ public:
+  std::vector<std::string> events;
+  void onContactEnter(const engine::Collision& c) override { events.push_back("+" + c.other->name()); }
+  void onContactExit(const engine::Collision& c) override { events.push_back("-" + c.other->name()); }
+};
+
+const engine::ClassInfo& Toucher::staticClass() {
+  static const engine::ClassInfo info =
+      engine::ClassBuilder<Toucher, engine::Behaviour>("Toucher").build();
+  return info;
+}
+
+TEST(VehiclePhysics, ItTouchesWhatItsWheelsStandOn) {
+  Car c;
+  engine::GameObject& verge = c.e.spawn("Verge");
+  verge.addComponent<engine::BoxCollider>().size = {20, 1, 20};
+  verge.setPosition({0, -0.45f, 100});  // a little above the ground beside it
+  auto& toucher = c.car.addComponent<Toucher>();
+  c.e.frames(100);
+  EXPECT_EQ(toucher.events, (std::vector<std::string>{"+Ground"}))
+      << "its wheels, not its body, are on the ground";
+  c.car.setPosition({0, 1.65f, 100});
+  c.e.frames(100);
+  EXPECT_EQ(toucher.events, (std::vector<std::string>{"+Ground", "-Ground", "+Verge"}));
+}
+
 TEST(VehiclePhysics, DrivenWheelsPushItForwardAndSteeredOnesTurnIt) {
   Car c;
   c.e.frames(50);
@@ -101,6 +130,25 @@ struct Bus {
     e.rt.input().held.steer = steer;
   }
 };
+
+TEST(VehiclePhysics, TheBusStandsStillOnALongNarrowRoad) {
+  // A road is a box hundreds of metres long and a few wide and thin: the
+  // wheels' rays must find its surface to the millimetre, or the bus rocks.
+  Bus b;
+  auto& road = b.e.spawn("Road").addComponent<engine::BoxCollider>();
+  road.size = {12, 0.05f, 350};
+  b.ground.setPosition({0, -1, 0});
+  b.bus.setPosition({2, 0.5f, -85});
+  b.e.frames(150);
+  std::vector<engine::WheelState> wheels;
+  float y = b.bus.position().y;
+  for (int i = 0; i < 100; ++i) {
+    b.e.frames(1);
+    ASSERT_TRUE(b.e.rt.physics().wheels(b.bus, wheels));
+    for (const auto& w : wheels) ASSERT_TRUE(w.grounded) << "frame " << i;
+    ASSERT_NEAR(b.bus.position().y, y, 0.002f) << "frame " << i;
+  }
+}
 
 TEST(VehiclePhysics, TheBusDrivesBrakesAndBacksUpOnTheDriversInputs) {
   Bus b;

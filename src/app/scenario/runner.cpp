@@ -189,10 +189,15 @@ bool Runner::execute(const Command& c) {
       }
       engine::GameObject& volume = *w.node->asObject();
       if (!switchedOn(volume)) return true;  // driving through it, nothing would happen either
-      if (c.kind == K::Enter || c.kind == K::Exit)
-        rt.world().sendTrigger(volume, *body, c.kind == K::Enter);
+      bool trigger = c.kind == K::Enter || c.kind == K::Exit;
+      bool meeting = c.kind == K::Enter || c.kind == K::Touch;
+      // The physics hears of it first: a bus that really is in the volume
+      // then meets it once, not once from the script and again from the step.
+      rt.physics().meet(volume, *body, trigger, meeting);
+      if (trigger)
+        rt.world().sendTrigger(volume, *body, meeting);
       else
-        rt.world().sendContact(volume, *body, c.kind == K::Touch);
+        rt.world().sendContact(volume, *body, meeting);
       return true;
     }
     case K::Event: {

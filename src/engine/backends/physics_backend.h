@@ -58,6 +58,16 @@ class PhysicsBackend {
   virtual void driveWheels(const GameObject& chassis, const std::vector<WheelCommand>& wheels) = 0;
   // False when the object has no wheels in this world.
   virtual bool wheels(const GameObject& chassis, std::vector<WheelState>& out) const = 0;
+
+  // Once a frame after its steps: moving bodies are shown that far (0..1)
+  // from their pose at the last step towards the next, so that motion looks
+  // smooth when frames and steps do not line up (slow motion above all).
+  virtual void present(World& world, double fraction) = 0;
+
+  // A script says that two objects meet (or part) now, and their handlers
+  // have been told: the physics counts them as touching (or not) from here,
+  // so that it tells nobody a second time.
+  virtual void meet(GameObject& a, GameObject& b, bool trigger, bool touching) = 0;
 };
 
 // Moves nothing: scripts say what meets what, and vehicles have no wheels.
@@ -67,6 +77,8 @@ class NullPhysics : public PhysicsBackend {
   void setVehicle(GameObject&, const VehicleSetup&) override {}
   void driveWheels(const GameObject&, const std::vector<WheelCommand>&) override {}
   bool wheels(const GameObject&, std::vector<WheelState>&) const override { return false; }
+  void present(World&, double) override {}
+  void meet(GameObject&, GameObject&, bool, bool) override {}
 };
 
 }  // namespace engine

@@ -55,8 +55,10 @@ DriveInput Autopilot::step(const std::vector<Waypoint>& route, const VehicleStat
   float toNext = flatDistance(v.position, next.position);
   engine::Vec3 rel = next.position - v.position;
   bool behind = rel.x * v.forward.x + rel.z * v.forward.z < 0;
-  // A stop it rolled a little past still counts as reached.
+  // A stop it rolled a little past still counts as reached, and so does one
+  // whose volume held the bus a few metres short of it.
   if (next.stop && behind && toNext < 8 && std::abs(v.speed) < 0.5f) atStop_ = true;
+  if (next.stop && v.held && toNext < 10) atStop_ = true;
   if (!next.stop && toNext < kReach) {
     ++target_;
     return step(route, v, seconds);

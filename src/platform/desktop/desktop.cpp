@@ -2,6 +2,7 @@
 
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/url_opener.h"
+#include "platform/physics/bullet_physics.h"
 
 namespace platform {
 
@@ -22,10 +23,14 @@ std::unique_ptr<engine::UrlOpener> urlOpener() {
   return std::make_unique<DesktopUrlOpener>();
 }
 
+std::unique_ptr<engine::PhysicsBackend> physics(engine::World& world) {
+  return std::make_unique<BulletPhysics>(world);
+}
+
 }  // namespace
 
 app::Platform desktopPlatform() {
-  return {openWindow, urlOpener};
+  return {openWindow, urlOpener, physics};
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "engine/components/box_collider.h"
 #include "engine/components/rigidbody.h"
 #include "engine/object.h"
+#include "platform/physics/box_ray.h"
 #include "platform/physics/contact_tracker.h"
 
 namespace platform {
@@ -58,6 +59,7 @@ struct Body {
   std::uint32_t poseVersion = 0;
   int constraints = -1;
   engine::Vec3 velocity;  // as last written to the component
+  btTransform previous = btTransform::getIdentity();  // before the last step, for drawing
   std::unique_ptr<btCompoundShape> shape;
   std::vector<std::unique_ptr<btBoxShape>> boxes;
   std::unique_ptr<btDefaultMotionState> motion;
@@ -83,30 +85,26 @@ class SolidRaycaster : public btVehicleRaycaster {
       : world_(world), self_(self) {}
   void* castRay(const btVector3& from, const btVector3& to,
                 btVehicleRaycasterResult& result) override {
-    struct Closest : btCollisionWorld::ClosestRayResultCallback {
-      Closest(const btVector3& a, const btVector3& b, const btCollisionObject& self)
-          : ClosestRayResultCallback(a, b), self(self) {}
-      bool needsCollision(btBroadphaseProxy* proxy) const override {
-        if (proxy->m_clientObject == &self) return false;
-        return ClosestRayResultCallback::needsCollision(proxy);
-      }
-      const btCollisionObject& self;
-    } ray(from, to, self_);
-    ray.m_collisionFilterGroup = kSolidGroup;
-    ray.m_collisionFilterMask = kSolidGroup;
-    world_.rayTest(from, to, ray);
-    if (!ray.hasHit()) return nullptr;
-    const btRigidBody* body = btRigidBody::upcast(ray.m_collisionObject);
-    if (!body || !body->hasContactResponse()) return nullptr;
-    result.m_hitPointInWorld = ray.m_hitPointWorld;
-    result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
-    result.m_distFraction = ray.m_closestHitFraction;
-    return const_cast<btRigidBody*>(body);
+    BoxRayHit hit = castBoxRay(world_, from, to, kSolidGroup, &self_);
+    // The vehicle keeps no note of what its wheels stand on (only that they
+    // stand), so the rays of each step are noted here, wheel by wheel.
+    grounds_.push_back(hit.object);
+    if (!hit.object) return nullptr;
+    result.m_hitPointInWorld = from.lerp(to, hit.fraction);
+    result.m_hitNormalInWorld = hit.normal;
+    result.m_distFraction = hit.fraction;
+    return const_cast<btCollisionObject*>(hit.object);
   }
+
+  // Forgets the last step's rays.
+  void beginStep() { grounds_.clear(); }
+  // What each wheel's ray met in this step, in the order of the wheels.
+  const std::vector<const btCollisionObject*>& grounds() const { return grounds_; }
 
  private:
   btDynamicsWorld& world_;
   const btCollisionObject& self_;
+  std::vector<const btCollisionObject*> grounds_;
 };
 
 // A chassis's wheels: what the driving package asked for, and the raycast
@@ -147,6 +145,7 @@ struct BulletPhysics::Impl {
   void add(engine::GameObject& owner, const engine::GameObject* only, bool trigger);
   void sync(Body& b);
   void writeBack(Body& b);
+  void present(Body& b, double fraction);
   void scan(engine::World& world);
   void attach(Wheels& w);
   void detach(Wheels& w);
@@ -345,8 +344,30 @@ void BulletPhysics::Impl::writeBack(Body& b) {
   b.rigidbody->angularVelocity = fromBt(b.body->getAngularVelocity());
 }
 
+void BulletPhysics::Impl::present(Body& b, double fraction) {
+  if (!b.inWorld || !b.dynamic()) return;
+  engine::GameObject* o = b.object.tryGet();
+  // Moved by the game since the step: that pose stands until the next step takes it.
+  if (!o || o->poseVersion() != b.poseVersion) return;
+  const btTransform& now = b.body->getWorldTransform();
+  btScalar t = btScalar(std::clamp(fraction, 0.0, 1.0));
+  o->setPosition(fromBt(b.previous.getOrigin().lerp(now.getOrigin(), t)));
+  o->setRotation(fromBt(b.previous.getRotation().slerp(now.getRotation(), t)));
+  b.poseVersion = o->poseVersion();
+}
+
 void BulletPhysics::Impl::scan(engine::World& world) {
   tracker.begin();
+  // A vehicle touches what its wheels stand on, as a car touches the ground
+  // with its tyres: driving off the road onto the land beside it is a contact.
+  for (const auto& v : vehicles) {
+    if (!v->vehicle || !v->inWorld) continue;
+    for (const btCollisionObject* hit : v->caster->grounds()) {
+      auto* ground = hit ? static_cast<Body*>(hit->getUserPointer()) : nullptr;
+      if (ground && ground->inWorld && !ground->trigger)
+        tracker.touching(v->body->object, ground->object, false);
+    }
+  }
   for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
     btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
     if (m->getNumContacts() == 0) continue;  // touching means at least one point
@@ -422,12 +443,30 @@ void BulletPhysics::step(engine::World& world, double seconds) {
   });
   if (impl_->dirty) impl_->build(world);
   for (auto& b : impl_->bodies) impl_->sync(*b);
-  for (auto& v : impl_->vehicles) impl_->syncWheels(*v, float(seconds));
+  for (auto& v : impl_->vehicles) {
+    impl_->syncWheels(*v, float(seconds));
+    if (v->caster) v->caster->beginStep();
+  }
+  for (auto& b : impl_->bodies)
+    if (b->inWorld) b->previous = b->body->getWorldTransform();
   // Exactly one step of the engine's fixed length: the engine keeps the count.
   impl_->dynamics.stepSimulation(btScalar(seconds), 0, btScalar(seconds));
   impl_->lastStep = float(seconds);
   for (auto& b : impl_->bodies) impl_->writeBack(*b);
   impl_->scan(world);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void BulletPhysics::present(engine::World&, double fraction) {
+  for (auto& b : impl_->bodies) impl_->present(*b, fraction);
+}
+
+void BulletPhysics::meet(engine::GameObject& a, engine::GameObject& b, bool trigger,
+                         bool touching) {
+  impl_->tracker.assume(a.self(), b.self(), trigger, touching);
 }
 
 }  // namespace platform

@@ -26,6 +26,8 @@ class BulletPhysics : public engine::PhysicsBackend, public engine::ComponentLis
                    const std::vector<engine::WheelCommand>& wheels) override;
   bool wheels(const engine::GameObject& chassis,
               std::vector<engine::WheelState>& out) const override;
+  void present(engine::World& world, double fraction) override;
+  void meet(engine::GameObject& a, engine::GameObject& b, bool trigger, bool touching) override;
   void componentAdded(engine::Component& c) override;
   void componentRemoved(engine::Component& c) override;
 

@@ -16,6 +16,16 @@ void ContactTracker::touching(engine::Ref<engine::GameObject> a, engine::Ref<eng
   now_.push_back({a, b, trigger});
 }
 
+void ContactTracker::assume(engine::Ref<engine::GameObject> a, engine::Ref<engine::GameObject> b,
+                            bool trigger, bool touching) {
+  if (a.index() > b.index()) std::swap(a, b);
+  Pair p{a, b, trigger};
+  auto [from, to] = std::equal_range(before_.begin(), before_.end(), p);
+  auto at = std::find(from, to, p);
+  if (touching && at == to) before_.insert(to, p);
+  if (!touching && at != to) before_.erase(at);
+}
+
 void ContactTracker::end(engine::World& world) {
   std::sort(now_.begin(), now_.end());
   now_.erase(std::unique(now_.begin(), now_.end()), now_.end());

@@ -21,6 +21,10 @@ class ContactTracker {
   void touching(engine::Ref<engine::GameObject> a, engine::Ref<engine::GameObject> b, bool trigger);
   // Sends the entries and exits, in a fixed order, once every pair is known.
   void end(engine::World& world);
+  // Someone else told the pair's handlers that it met (or parted): the next
+  // step compares with that.
+  void assume(engine::Ref<engine::GameObject> a, engine::Ref<engine::GameObject> b, bool trigger,
+              bool touching);
 
  private:
   struct Pair {
