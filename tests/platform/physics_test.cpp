@@ -111,6 +111,14 @@ TEST(Physics, AMeetingAScriptAlreadyToldIsNotToldAgain) {
   EXPECT_EQ(d.volumeMeter.events, (std::vector<std::string>{"exit Box"}));
 }
 
+TEST(Physics, ABodyDestroyedBetweenStepsIsLeftAlone) {
+  Drop d;
+  d.e.frames(5);
+  engine::gameClock().setTimeScale(0.2f);  // frames with no step in between
+  d.box.destroy();
+  EXPECT_NO_THROW(d.e.frames(10));
+}
+
 TEST(Physics, SlowMotionIsDrawnSmoothlyBetweenSteps) {
   TestEngine e{60};
   engine::GameObject& box = e.spawn("Box");

@@ -65,7 +65,11 @@ struct Body {
   std::unique_ptr<btDefaultMotionState> motion;
   std::unique_ptr<btRigidBody> body;
 
-  bool dynamic() const { return !rigidbody.empty() && !rigidbody->kinematic; }
+  // Also false once its rigid body is gone, until the next step rebuilds.
+  bool dynamic() const {
+    const engine::Rigidbody* r = rigidbody.tryGet();
+    return r && !r->kinematic;
+  }
   // Met only while its object is shown and one of its colliders is on.
   bool wanted() const {
     engine::GameObject* o = object.tryGet();
