@@ -50,6 +50,16 @@ DriveInput Autopilot::step(const std::vector<Waypoint>& route, const VehicleStat
                            float seconds) {
   DriveInput in;
   if (route.empty() || target_ >= route.size()) return in;  // done: the brakes hold it
+  if (!started_) {
+    // Taking over part-way (every level starts somewhere along the route):
+    // the points already behind are done.
+    started_ = true;
+    while (target_ + 1 < route.size()) {
+      engine::Vec3 rel = route[target_].position - v.position;
+      if (rel.x * v.forward.x + rel.z * v.forward.z > 0) break;
+      ++target_;
+    }
+  }
 
   const Waypoint& next = route[target_];
   float toNext = flatDistance(v.position, next.position);

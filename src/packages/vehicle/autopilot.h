@@ -39,6 +39,7 @@ class Autopilot {
                         float ahead) const;
 
   std::size_t target_ = 0;
+  bool started_ = false;
   bool atStop_ = false;
   bool wasHeld_ = false;
   float waited_ = 0;
