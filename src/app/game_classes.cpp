@@ -15,6 +15,7 @@
 #include "packages/vehicle/demo_vehicles.h"
 #include "packages/vehicle/engine_sound.h"
 #include "packages/vehicle/follow_camera.h"
+#include "packages/vehicle/gear_lever.h"
 #include "packages/vehicle/horn.h"
 #include "packages/vehicle/route.h"
 #include "packages/vehicle/touch_control.h"
@@ -42,6 +43,7 @@ void registerAllClasses() {
   r.add(vehicle::Dashboard::staticClass());
   r.add(vehicle::EngineSound::staticClass());
   r.add(vehicle::Horn::staticClass());
+  r.add(vehicle::GearLever::staticClass());
   r.add(vehicle::TouchControl::staticClass());
   r.add(vehicle::FollowCamera::staticClass());
   r.add(vehicle::ControllerLayout::staticClass());
@@ -93,6 +95,7 @@ void registerAllClasses() {
   reading("rpm", [](const vehicle::Vehicle& v) { return engine::Value(v.rpm()); });
   reading("gear",
           [](const vehicle::Vehicle& v) { return engine::Value(std::int32_t(v.gearShown())); });
+  reading("fuel", [](const vehicle::Vehicle& v) { return engine::Value(v.fuel); });
   reading("running", [](const vehicle::Vehicle& v) { return engine::Value(v.engineRunning); });
   reading("grounded", [](const vehicle::Vehicle& v) { return engine::Value(v.grounded()); });
 }

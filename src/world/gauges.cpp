@@ -27,10 +27,12 @@ const engine::ClassInfo& GearTint::staticClass() {
 }
 
 void FuelDrain::update() {
-  if (engine::input().accelerator >= 1) {
-    engine::Image& gauge = *GameManager::Instance->Fulebar;
-    gauge.setFill(gauge.fill() - 0.0001f);
-  }
+  engine::Image& gauge = *GameManager::Instance->Fulebar;
+  if (engine::input().accelerator >= 1) gauge.setFill(gauge.fill() - 0.0001f);
+  // The driving package's tank shows what the gauge shows.
+  if (engine::GameObject* bus = GameManager::Instance->Bus1.tryGet())
+    if (vehicle::Vehicle* v = bus->getComponent<vehicle::Vehicle>().tryGet())
+      v->fuel = gauge.fill();
 }
 
 void GearTint::GearChanged(float value) {

@@ -71,6 +71,25 @@ TEST(Drivetrain, BrakingStopsAndHoldingTheBrakeStillBacksUp) {
   EXPECT_GT(r.kmh(), 5);
 }
 
+TEST(Drivetrain, TheGearSelectorChoosesNeutralOrReverseForTheThrottle) {
+  Road r;
+  r.drive({.throttle = 1, .selector = 1}, 5);
+  EXPECT_EQ(r.speed, 0) << "neutral drives nothing";
+  EXPECT_EQ(r.out.gear, 0);
+  r.drive({.throttle = 1, .selector = 2}, 5);
+  EXPECT_EQ(r.out.gear, -1);
+  EXPECT_LT(r.kmh(), -5) << "the throttle backs up in reverse";
+  // Rolling forward into reverse: the throttle brakes it first, then backs up.
+  r.drive({.throttle = 1}, 10);
+  ASSERT_GT(r.kmh(), 20);
+  r.drive({.throttle = 1, .selector = 2}, 0.5f);
+  EXPECT_GT(r.out.gear, 0);
+  EXPECT_EQ(r.out.engineForce, 0);
+  EXPECT_GT(r.out.brakeForce, 0);
+  r.drive({.throttle = 1, .selector = 2}, 15);
+  EXPECT_LT(r.kmh(), 0);
+}
+
 TEST(Drivetrain, NoDriveWithoutTheEngineOrTheDriver) {
   struct Case {
     const char* what;

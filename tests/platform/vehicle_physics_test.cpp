@@ -64,8 +64,12 @@ class Toucher : public engine::Behaviour {
   ENGINE_COMPONENT(Toucher)
  public:
   std::vector<std::string> events;
-  void onContactEnter(const engine::Collision& c) override { events.push_back("+" + c.other->name()); }
-  void onContactExit(const engine::Collision& c) override { events.push_back("-" + c.other->name()); }
+  void onContactEnter(const engine::Collision& c) override {
+    events.push_back("+" + c.other->name());
+  }
+  void onContactExit(const engine::Collision& c) override {
+    events.push_back("-" + c.other->name());
+  }
 };
 
 const engine::ClassInfo& Toucher::staticClass() {

@@ -42,12 +42,26 @@ DriveOutput Drivetrain::step(const DriveInput& in, float speed, float seconds) {
   // at a standstill goes forward again.
   bool braking = brake > 0.1f && throttle < 0.1f;
   brakeHeldStill_ = still && braking ? brakeHeldStill_ + seconds : 0;
-  if (in.controllable && in.running && still) {
-    if (gear_ > 0 && brakeHeldStill_ >= tuning_.reverseAfterSeconds) gear_ = -1;
-    if (throttle > 0.1f && gear_ < 0) gear_ = 1;
+  // The gear selector overrides: neutral drives nothing, reverse makes the
+  // throttle back up (once the bus has stopped rolling forward).
+  bool selectedReverse = in.selector == 2;
+  if (in.controllable && in.running) {
+    if (in.selector == 1) {
+      gear_ = 0;
+    } else if (selectedReverse) {
+      if (still) gear_ = -1;
+    } else {
+      if (gear_ == 0) gear_ = 1;
+      if (still && gear_ > 0 && brakeHeldStill_ >= tuning_.reverseAfterSeconds) gear_ = -1;
+      if (still && throttle > 0.1f && gear_ < 0) gear_ = 1;
+    }
   }
   float drive = gear_ < 0 ? brake : throttle;
   float pedalBrake = gear_ < 0 ? throttle : brake;
+  if (selectedReverse) {
+    drive = gear_ < 0 ? throttle : 0;
+    pedalBrake = gear_ < 0 ? brake : std::max(brake, throttle);
+  }
 
   // The engine turns with the wheels in gear, never below idle.
   float wheelRpm = std::abs(speed) / tuning_.wheelRadius * kRadPerSecToRpm;

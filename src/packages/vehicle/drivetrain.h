@@ -42,6 +42,7 @@ struct DriveInput {
   float brake = 0;     // 0..1; held at a standstill it selects reverse
   float steer = 0;     // -1 left .. 1 right
   bool handbrake = false;
+  int selector = 0;          // the gear selector: 0 drive, 1 neutral, 2 reverse
   bool running = true;       // the engine is on
   bool controllable = true;  // the driver has control
 };

@@ -24,6 +24,7 @@ const engine::ClassInfo& Vehicle::staticClass() {
           .field("rearAxles", &Vehicle::rearAxles)
           .field("rearAxleGap", &Vehicle::rearAxleGap)
           .field("handbrake", &Vehicle::handbrake)
+          .field("fuel", &Vehicle::fuel)
           .property("speed", {engine::FieldKind::Float},
                     [](const Vehicle& v) { return engine::Value(v.speedKmh()); })
           .property("rpm", {engine::FieldKind::Float},
@@ -97,6 +98,7 @@ void Vehicle::fixedUpdate() {
   bool held = body->constraints == engine::Rigidbody::kFreezeAll || !controllable;
   DriveInput in = driverInput(speed, held);
   in.handbrake = handbrake || !player;
+  in.selector = player && !Controls::autopilot ? gear : 0;
   in.running = engineRunning;
   in.controllable = controllable;
   out_ = drivetrain_.step(in, speed, float(engine::Clock::seconds(engine::Clock::kFixedStepTicks)));

@@ -31,6 +31,8 @@ class Vehicle : public engine::Behaviour {
   int rearAxles = 2;
   float rearAxleGap = 1.4f;
   bool handbrake = false;
+  // The tank, 0..1, as the game keeps it; an empty one does not stop the bus.
+  float fuel = 1;
 
   void start() override;
   void fixedUpdate() override;

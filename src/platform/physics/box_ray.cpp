@@ -67,7 +67,8 @@ struct Candidates : btBroadphaseRayCallback {
       local[axis] = side;
       best.object = object;
       best.fraction = enter;
-      best.normal = (pose.getBasis() * compound->getChildTransform(i).getBasis() * local).normalized();
+      best.normal =
+          (pose.getBasis() * compound->getChildTransform(i).getBasis() * local).normalized();
     }
     return true;
   }
@@ -80,8 +81,8 @@ struct Candidates : btBroadphaseRayCallback {
 
 }  // namespace
 
-BoxRayHit castBoxRay(btCollisionWorld& world, const btVector3& from, const btVector3& to,
-                     int mask, const btCollisionObject* skip) {
+BoxRayHit castBoxRay(btCollisionWorld& world, const btVector3& from, const btVector3& to, int mask,
+                     const btCollisionObject* skip) {
   Candidates c(from, to, mask, skip);
   world.getBroadphase()->rayTest(from, to, c);
   return c.best;

@@ -17,7 +17,7 @@ struct BoxRayHit {
 
 // Considers only bodies whose collision group is in mask and that take
 // contacts, never skip (the body the ray starts in).
-BoxRayHit castBoxRay(btCollisionWorld& world, const btVector3& from, const btVector3& to,
-                     int mask, const btCollisionObject* skip);
+BoxRayHit castBoxRay(btCollisionWorld& world, const btVector3& from, const btVector3& to, int mask,
+                     const btCollisionObject* skip);
 
 }  // namespace platform

@@ -58,7 +58,7 @@ struct Body {
   bool inWorld = false;
   std::uint32_t poseVersion = 0;
   int constraints = -1;
-  engine::Vec3 velocity;  // as last written to the component
+  engine::Vec3 velocity;                              // as last written to the component
   btTransform previous = btTransform::getIdentity();  // before the last step, for drawing
   std::unique_ptr<btCompoundShape> shape;
   std::vector<std::unique_ptr<btBoxShape>> boxes;
