@@ -1,30 +1,91 @@
-// What a frame of the real level scene costs, with the whole game behind it.
+// What a frame of the real level scene costs, with the whole game behind it:
+// the physics, the bus driving itself along the level's route, and ten
+// traffic cars on the road.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include "app/game.h"
 #include "engine/log.h"
 #include "frontend/main_menu.h"
+#include "packages/vehicle/controls.h"
+#include "platform/physics/bullet_physics.h"
 
 namespace {
 
-void BM_LevelFrame(benchmark::State& state) {
+constexpr int kTrafficCars = 10;
+
+// The level started as a player starts it, its pop-up closed, with physics,
+// the autopilot driving and the road's traffic made up to ten cars.
+std::unique_ptr<app::Game> startLevel(int level, std::string& error) {
   engine::Log::get().toNowhere();
   app::GameOptions options;
   options.memoryStore = true;
   options.openLinks = false;
-  std::string error;
   auto game = app::Game::create(options, error);
+  if (!game) return nullptr;
+  engine::Runtime& rt = game->runtime();
+  rt.setPhysics(std::make_unique<platform::BulletPhysics>(rt.world()));
+  game::MainMenu::levelNo = level;
+  rt.scenes().load(2);
+  rt.frame();
+  engine::World& world = rt.world();
+  engine::GameObject* car = world.find("Traffic/TrafficCar1").tryGet();
+  engine::GameObject* traffic = world.find("Traffic").tryGet();
+  int cars = 0;
+  world.forEachObject([&](engine::GameObject& o) { cars += o.tag() == "TrafficCar" ? 1 : 0; });
+  for (int i = cars; car && traffic && i < kTrafficCars; ++i) {
+    engine::GameObject& copy = world.instantiate(*car, traffic);
+    engine::Vec3 p = car->position();
+    copy.setPosition({p.x, p.y, p.z + 18.0f * float(i + 1)});
+  }
+  vehicle::Controls::autopilot = true;
+  return game;
+}
+
+void BM_LevelFrame(benchmark::State& state) {
+  std::string error;
+  auto game = startLevel(int(state.range(0)), error);
   if (!game) {
     state.SkipWithError(error.c_str());
     return;
   }
-  game::MainMenu::levelNo = static_cast<int>(state.range(0));
-  game->runtime().scenes().load(2);
-  for (int i = 0; i < 120; ++i) game->runtime().frame();  // past start-up and the first waits
-  for (auto _ : state) game->runtime().frame();
-  state.counters["objects"] = double(game->runtime().world().objectCount());
+  engine::Runtime& rt = game->runtime();
+  for (int i = 0; i < 240; ++i) rt.frame();  // past start-up and the first waits, and moving
+  for (auto _ : state) rt.frame();
+  state.counters["objects"] = double(rt.world().objectCount());
+  vehicle::Controls::autopilot = false;
   engine::Log::get().toStderr();
 }
-BENCHMARK(BM_LevelFrame)->Arg(3)->Arg(10)->Unit(benchmark::kMicrosecond);
+// Fifty seconds of driving from just after the start, frame by frame.
+BENCHMARK(BM_LevelFrame)
+    ->Arg(3)
+    ->Arg(8)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(3000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A whole level's five minutes, frame after frame, headless: level 8 drives
+// to its finish with nobody to answer a pop-up.
+void BM_WholeLevel(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string error;
+    auto game = startLevel(8, error);
+    if (!game) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    state.ResumeTiming();
+    for (int i = 0; i < 300 * 60; ++i) game->runtime().frame();
+    state.PauseTiming();
+    game.reset();
+    vehicle::Controls::autopilot = false;
+    state.ResumeTiming();
+  }
+  engine::Log::get().toStderr();
+}
+BENCHMARK(BM_WholeLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
