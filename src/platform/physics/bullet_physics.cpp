@@ -460,10 +460,6 @@ void BulletPhysics::step(engine::World& world, double seconds) {
   impl_->scan(world);
 }
 
-}  // namespace platform
-
-namespace platform {
-
 void BulletPhysics::present(engine::World&, double fraction) {
   for (auto& b : impl_->bodies) impl_->present(*b, fraction);
 }
