@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../engine/test_engine.h"
 #include "engine/components/audio_source.h"
 #include "engine/components/box_collider.h"
@@ -170,6 +172,38 @@ TEST(VehiclePhysics, TheBusDrivesBrakesAndBacksUpOnTheDriversInputs) {
   float z = b.bus.position().z;
   b.e.frames(100);
   EXPECT_NEAR(b.bus.position().z, z, 0.05f) << "held by the brakes with no pedal down";
+}
+
+TEST(VehiclePhysics, AFullTurnAtSpeedKeepsEveryWheelOnTheRoad) {
+  Bus b;
+  b.hold(1, 0, 0);
+  while (b.v->speedKmh() < 60 && b.e.rt.clock().gameTime() < 60) b.e.frames(10);
+  ASSERT_GE(b.v->speedKmh(), 60);
+  b.hold(0.5f, 0, 1);
+  std::vector<engine::WheelState> wheels;
+  for (int i = 0; i < 200; ++i) {  // four seconds at full lock
+    b.e.frames(1);
+    ASSERT_TRUE(b.e.rt.physics().wheels(b.bus, wheels));
+    for (const auto& w : wheels) ASSERT_TRUE(w.grounded) << "frame " << i;
+  }
+  engine::Vec3 up = b.bus.rotation().rotate({0, 1, 0});
+  EXPECT_GT(up.y, 0.97f) << "a heavy bus leans a little and never tips";
+}
+
+TEST(VehiclePhysics, TheSteeringSensitivityScalesThePlayersSteering) {
+  auto headingAfter = [](float sensitivity) {
+    vehicle::Controls::steeringSensitivity = sensitivity;
+    Bus b;
+    b.hold(0.4f, 0, 0.3f);
+    b.e.frames(250);
+    engine::Vec3 f = b.bus.rotation().rotate({0, 0, 1});
+    return std::atan2(f.x, f.z);
+  };
+  float gentle = headingAfter(0.5f), normal = headingAfter(1), sharp = headingAfter(2);
+  vehicle::Controls::steeringSensitivity = 1;
+  EXPECT_GT(gentle, 0) << "to the right, all of them";
+  EXPECT_GT(normal, gentle * 1.3f);
+  EXPECT_GT(sharp, normal * 1.3f);
 }
 
 TEST(VehiclePhysics, TheEngineSoundRisesInPitchWithTheRevs) {

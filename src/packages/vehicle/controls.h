@@ -12,6 +12,9 @@ struct Controls {
   static inline int controllerType = kTouchArrows;
   static inline bool highBeam = false;
   static inline bool autopilot = false;
+  // How strongly the player's steering turns the wheels (0.5 to 2): every
+  // way of steering goes through it, in one place.
+  static inline float steeringSensitivity = 1;
 };
 
 }  // namespace vehicle

@@ -54,7 +54,8 @@ DriveInput Vehicle::driverInput(float speed, bool held) {
     const engine::Input& input = engine::input();
     in.throttle = std::max(input.throttle, input.accelerator);
     in.brake = input.brake;
-    in.steer = input.steer;
+    in.steer = std::clamp(input.steer * std::clamp(Controls::steeringSensitivity, 0.5f, 2.0f),
+                          -1.0f, 1.0f);
     return in;
   }
   route_.clear();
