@@ -2,6 +2,7 @@
 
 #include "app/content.h"
 #include "app/game_classes.h"
+#include "engine/audio/recipe_reader.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/store/store_location.h"
@@ -37,6 +38,13 @@ std::unique_ptr<Game> Game::create(const GameOptions& options, std::string& erro
   }
 
   auto rt = std::make_unique<engine::Runtime>(std::move(store));
+  // The clips' lengths, in every mode: a sound lasts as long as its clip.
+  // Faults in the recipes are reported where the sound is made; a clip left
+  // out keeps its scene's length.
+  std::vector<engine::SceneError> soundErrors;
+  for (const engine::SoundRecipe& r :
+       engine::readRecipeFolder(contentDir(options.argv0) / "sounds", soundErrors))
+    rt->clips().set(r.name, r.length);
   rt->setFixedFrameRate(options.fps);
   if (!options.openLinks) rt->app().setUrlOpener(std::make_unique<engine::NoUrlOpener>());
   rt->scenes().setBuildOrder(std::move(scenes));

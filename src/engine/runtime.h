@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/audio/clip_library.h"
 #include "engine/backends/audio_backend.h"
 #include "engine/backends/physics_backend.h"
 #include "engine/backends/render_backend.h"
@@ -39,6 +40,7 @@ class Runtime {
   Ads& ads() { return ads_; }
   Input& input() { return input_; }
   Store& store() { return *store_; }
+  ClipLibrary& clips() { return clips_; }
 
   // Backends: null ones until the platform plugs real ones in.
   void setPhysics(std::unique_ptr<PhysicsBackend> p);
@@ -79,6 +81,7 @@ class Runtime {
   Ads ads_;
   Input input_;
   UiEvents ui_;
+  ClipLibrary clips_;
   std::unique_ptr<Store> store_;
   std::unique_ptr<PhysicsBackend> physics_;
   std::unique_ptr<RenderBackend> renderer_;

@@ -128,3 +128,27 @@ TEST(MixingAudio, AOneShotPlaysItsOwnClip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AudioSource, PlaysAsLongAsItsClipAndTheSceneLengthOnlyStandsInForAnUnknownOne) {
+  enginetest::TestEngine e;  // 60 frames a second
+  e.rt.clips().set("beep", 0.5f);
+  struct Case {
+    const char* clip;
+    float sceneLength;
+    int framesPlaying;  // still playing after this many frames, not after 6 more
+  } cases[] = {{"beep", 3, 27}, {"unknown", 1, 57}};
+  for (const Case& c : cases) {
+    auto& source = e.spawn(c.clip).addComponent<engine::AudioSource>();
+    source.clip = c.clip;
+    source.length = c.sceneLength;
+    source.play();
+    e.frames(c.framesPlaying);
+    EXPECT_TRUE(source.playing()) << c.clip;
+    e.frames(6);
+    EXPECT_FALSE(source.playing()) << c.clip;
+  }
+}
+
+}  // namespace

@@ -41,8 +41,16 @@ void AudioSource::stop() {
   playback_.stop();
 }
 
+float AudioSource::playLength() const {
+  // The clip's own length where the game knows the clip; the scene's where
+  // it does not (a source with no clip, or a scene without the game's sounds).
+  if (Runtime::exists())
+    if (std::optional<float> known = Runtime::get().clips().length(clipPlaying())) return *known;
+  return length;
+}
+
 bool AudioSource::playing() const {
-  return playback_.playingAt(realNow(), Clock::ticks(length), loop);
+  return playback_.playingAt(realNow(), Clock::ticks(playLength()), loop);
 }
 
 void AudioSource::activated() {

@@ -9,8 +9,8 @@
 
 namespace engine {
 
-// A sound emitter. Plays in real time (slow motion does not stretch sounds);
-// a clip of length 0 plays until stopped.
+// A sound emitter. Plays in real time (slow motion does not stretch sounds)
+// for as long as its clip lasts; a clip of length 0 plays until stopped.
 class AudioSource : public Component {
   ENGINE_COMPONENT(AudioSource)
  public:
@@ -19,12 +19,14 @@ class AudioSource : public Component {
   float pitch = 1;  // playback rate: 2 is an octave up and twice as fast
   bool loop = false;
   bool playOnAwake = false;
-  float length = 0;  // seconds
+  float length = 0;  // seconds, for a clip the game does not know
 
   void play();
   void playOneShot(const std::string& clipName);
   void stop();
   bool playing() const;
+  // How long one play lasts, in seconds; 0 until stopped.
+  float playLength() const;
   int plays() const { return playback_.starts; }
   // Started and not stopped since: the mixer lets a clip run to its own end,
   // however long the scene says the sound is.
