@@ -11,6 +11,7 @@ constexpr float kReach = 5;            // metres: a point counts as reached this
 constexpr float kStopReach = 2.5f;     // and a stop closer still
 constexpr float kComfortBrake = 2.2f;  // m/s², how hard it plans to slow down
 constexpr float kUnheldWait = 1.0f;    // seconds at a stop the game does not hold it
+constexpr float kFullBrake = 5.0f;     // m/s² a full pedal gives a laden bus, about half a g
 
 float flatDistance(engine::Vec3 a, engine::Vec3 b) {
   float dx = a.x - b.x, dz = a.z - b.z;
@@ -74,6 +75,10 @@ DriveInput Autopilot::step(const std::vector<Waypoint>& route, const VehicleStat
     return step(route, v, seconds);
   }
 
+  if (next.stop && behind && toNext < 8 && !atStop_) {
+    in.brake = 1;  // rolled past it: stop where it is, which then counts as there
+    return in;
+  }
   if (next.stop && (atStop_ || (toNext < kStopReach && std::abs(v.speed) < 0.5f))) {
     // Waiting at the stop: no pedal, so the drivetrain holds the bus; on once
     // the game has held it and let go, or when it never holds it.
@@ -108,6 +113,15 @@ DriveInput Autopilot::step(const std::vector<Waypoint>& route, const VehicleStat
     in.throttle = std::clamp(error * 0.35f, 0.15f, 1.0f);
   else if (error < -0.8f)
     in.brake = std::clamp(-error * 0.25f, 0.1f, 1.0f);
+  // Whatever the plan says, at least the braking that still stops it at the
+  // stop: a heavy bus falls behind a plan it only follows.
+  if (v.speed > 0.5f) {
+    float need = v.speed * v.speed / (2 * std::max(toStop - 0.5f, 0.3f));
+    if (need > kComfortBrake * 0.8f) {
+      in.throttle = 0;
+      in.brake = std::max(in.brake, std::clamp(need / kFullBrake, 0.1f, 1.0f));
+    }
+  }
   return in;
 }
 

@@ -98,7 +98,10 @@ DriveOutput Drivetrain::step(const DriveInput& in, float speed, float seconds) {
   if (!in.controllable || in.handbrake || (still && drive < 0.05f))
     out.brakeForce = std::max(out.brakeForce, tuning_.handbrakeForce);
 
+  // Most of the narrowing comes early: a bus at town speed answers a full
+  // lock with a wide curve, not a turn on the spot.
   float t = std::clamp(kmh / std::max(tuning_.topSpeedKmh, 1.0f), 0.0f, 1.0f);
+  t = 1 - (1 - t) * (1 - t) * (1 - t);
   float maxSteer =
       (tuning_.maxSteerDegrees + (tuning_.minSteerDegrees - tuning_.maxSteerDegrees) * t) *
       std::numbers::pi_v<float> / 180.0f;
