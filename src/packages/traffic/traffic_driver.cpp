@@ -16,7 +16,7 @@ namespace {
 constexpr float kPlanBrake = 3;     // m/s², how hard it plans to slow down
 constexpr float kMaxBrake = 6;      // m/s², the most it brakes
 constexpr float kMaxAccel = 2.5f;   // m/s²
-constexpr float kPedalGain = 1.5f;  // m/s² for each m/s off its speed
+constexpr float kPedalGain = 4;  // m/s² for each m/s off its speed
 constexpr float kCoast = 0.3f;      // m/s too fast before it brakes
 constexpr float kStill = 0.3f;      // m/s: standing, as far as the brakes care
 constexpr float kMaxSteer = 0.55f;  // radians
@@ -163,8 +163,8 @@ float TrafficDriver::steerAt(const LanePath& path, const Footprint& me) const {
 
 void TrafficDriver::pedals(float target, float mass) {
   float drive = 0, brake = 0, error = target - speed_;
-  if (target < kStill && std::abs(speed_) < kStill)
-    brake = mass * kMaxBrake;  // standing: held on its brakes
+  if (target < kStill)
+    brake = mass * kMaxBrake;  // no room left, or standing: held on its brakes
   else if (error > 0)
     drive = mass * std::min(error * kPedalGain, kMaxAccel);
   else if (error < -kCoast)
