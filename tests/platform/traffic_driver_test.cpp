@@ -239,24 +239,59 @@ TEST(TrafficDriver, WaitsAtAClosedBarrierAndGoesOnOnceItIsRaised) {
   }
 }
 
-TEST(TrafficDriver, DrivesThroughABarrierThatIsUpOrClosesAsItGetsThere) {
-  for (float closesAt : {-1.0f, 5.0f}) {  // the nose's distance from it; never
-    SCOPED_TRACE(closesAt);
-    Road r;
-    traffic::TrafficLane& lane = r.straight(40);
-    engine::GameObject& car = r.car({-3, 0, 140}, &lane);
-    engine::Animator& barrier = r.barrier("BarrierTraffic", 50, "Barrier UP");
-    float slowest = 1e9f;
-    bool closed = false;
-    r.run(8);
-    while (car.position().z > 20) {
-      r.e.frames(1);
-      slowest = std::min(slowest, Road::kmh(car));
-      if (!closed && Road::nose(car) - 50 < closesAt) barrier.play("BarrierClose"), closed = true;
-      ASSERT_LT(r.e.rt.clock().unscaledTicks(), engine::Clock::ticks(60)) << "it stopped";
-    }
-    EXPECT_GT(slowest, closesAt < 0 ? 38 : 10);
+TEST(TrafficDriver, DrivesThroughARaisedBarrierWithoutSlowing) {
+  Road r;
+  traffic::TrafficLane& lane = r.straight(40);
+  engine::GameObject& car = r.car({-3, 0, 140}, &lane);
+  r.barrier("BarrierTraffic", 50, "Barrier UP");
+  r.run(8);
+  float slowest = 1e9f;
+  while (car.position().z > 20) {
+    r.e.frames(1);
+    slowest = std::min(slowest, Road::kmh(car));
+    ASSERT_LT(r.e.rt.clock().unscaledTicks(), engine::Clock::ticks(60)) << "it stopped";
   }
+  EXPECT_GT(slowest, 38);
+}
+
+TEST(TrafficDriver, ABarrierClosingAsItMovesOffDoesNotStopItUnderneath) {
+  // Its gate closes 2 s after the car raised it, whether it is through or not.
+  Road r;
+  traffic::TrafficLane& lane = r.straight(40);
+  engine::GameObject& car = r.car({-3, 0, 140}, &lane);
+  engine::Animator& barrier = r.barrier("BarrierTraffic", 50);
+  r.run(20);
+  barrier.play("Barrier UP");
+  for (int i = 0; i < 500 && Road::nose(car) > 51; ++i) r.e.frames(1);
+  ASSERT_LT(Road::nose(car), 51) << "moving off";
+  barrier.play("BarrierClose");
+  r.run(6);
+  EXPECT_LT(car.position().z, 30) << "through and on";
+}
+
+TEST(TrafficDriver, TwoCarsQueuedAtAClosedGateBothRaiseItAndGetThrough) {
+  // As in the level: the car's anti-roll bar raises the gate for 2 s when the
+  // car enters the stop volume a few metres before it.
+  Road r;
+  traffic::TrafficLane& lane = r.straight(40);
+  r.barrier("BarrierTraffic", 50);
+  engine::GameObject& volume = r.e.spawn("Stop", nullptr, false);
+  volume.setTag("BusStop");
+  volume.setPosition({-3, 0, 54.5f});
+  auto& box = volume.addComponent<engine::BoxCollider>();
+  box.trigger = true;
+  box.size = {4, 4, 2};
+  r.e.rt.world().awaken(volume);
+  std::vector<engine::GameObject*> cars;
+  for (float z : {110.0f, 130.0f}) {
+    engine::GameObject& car = r.car({-3, 0, z}, &lane);
+    auto& bar = car.addComponent<game::KelAntiRollBar>();
+    bar.wheel1 = car.child(0).getComponent<traffic::TrafficWheel>();
+    bar.wheel2 = car.child(1).getComponent<traffic::TrafficWheel>();
+    cars.push_back(&car);
+  }
+  r.run(40);
+  for (const engine::GameObject* car : cars) EXPECT_LT(car->position().z, 20) << "through the gate";
 }
 
 TEST(TrafficDriver, ItsWheelsTellTheirSpringsAndTheAntiRollBarHoldsItLevel) {

@@ -16,7 +16,7 @@ namespace {
 constexpr float kPlanBrake = 3;     // m/s², how hard it plans to slow down
 constexpr float kMaxBrake = 6;      // m/s², the most it brakes
 constexpr float kMaxAccel = 2.5f;   // m/s²
-constexpr float kPedalGain = 4;  // m/s² for each m/s off its speed
+constexpr float kPedalGain = 4;     // m/s² for each m/s off its speed
 constexpr float kCoast = 0.3f;      // m/s too fast before it brakes
 constexpr float kStill = 0.3f;      // m/s: standing, as far as the brakes care
 constexpr float kMaxSteer = 0.55f;  // radians
@@ -120,8 +120,8 @@ float TrafficDriver::barrierSpeed(const LanePath& path, const Footprint& me) {
     }
     bool open = a->state == kBarrierOpen;
     // This close to an open barrier it drives through even if the barrier
-    // starts to close: stopped under it, the car would wait inside the volume
-    // that raises it, where nothing raises it again.
+    // starts to close: stopping now would leave it standing in the volume
+    // that raised the barrier, where nothing raises it again.
     if (open && gap < kCommitGap) committed_ = b->self();
     if (open || committed_ == b->self()) continue;
     v = std::min(v, safeSpeed(gap - kBarrierGap, 0, headway));
