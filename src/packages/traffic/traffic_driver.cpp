@@ -26,6 +26,7 @@ constexpr float kCommitGap = 6.5f;  // metres from an open barrier it goes throu
 constexpr float kRunOut = 3;        // metres past the lane's end its nose may roll
 constexpr const char* kBarrierTags[] = {"BarrierTraffic", "6thPost"};
 constexpr const char* kBarrierOpen = "Barrier UP";
+constexpr const char* kPlayerTag = "Player";  // the player's bus
 
 float dot(engine::Vec3 a, engine::Vec3 b) {
   return a.x * b.x + a.y * b.y + a.z * b.z;
@@ -142,7 +143,7 @@ float TrafficDriver::allowedSpeed(const LanePath& path, const Footprint& me) {
     engine::GameObject* car = c->gameObject().tryGet();
     if (car && car != &object() && car->activeInHierarchy()) others_.push_back(car);
   }
-  if (engine::GameObject* bus = world.findWithTag("Player").tryGet()) others_.push_back(bus);
+  if (engine::GameObject* bus = world.findWithTag(kPlayerTag).tryGet()) others_.push_back(bus);
   Hazard ahead = nearestAhead(path, me, others_);
   v = std::min(v, safeSpeed(ahead.gap - minGap, ahead.speed, headway));
   return std::min(v, barrierSpeed(path, me));
