@@ -7,6 +7,8 @@
 #include "frontend/showroom.h"
 #include "level/children_get.h"
 #include "level/game_manager.h"
+#include "packages/traffic/traffic_driver.h"
+#include "packages/traffic/traffic_lane.h"
 #include "packages/traffic/traffic_wheel.h"
 #include "packages/vehicle/controller_layout.h"
 #include "packages/vehicle/controls.h"
@@ -66,6 +68,9 @@ void registerAllClasses() {
   r.add(game::FuelDrain::staticClass());
   r.add(game::GearTint::staticClass());
   r.add(traffic::TrafficWheel::staticClass());
+  r.add(traffic::TrafficLane::staticClass());
+  r.add(traffic::LanePoint::staticClass());
+  r.add(traffic::TrafficDriver::staticClass());
   r.add(game::TrafficBarrier::staticClass());
   r.add(game::KelAntiRollBar::staticClass());
   r.add(game::MaterialChange::staticClass());

@@ -108,6 +108,27 @@ TEST(VehiclePhysics, DrivenWheelsPushItForwardAndSteeredOnesTurnIt) {
   EXPECT_GT(up.y, 0.95f) << "it stays upright in the turn";
 }
 
+TEST(VehiclePhysics, AWheelsLoadPressesItsCornerDownAndANegativeOneLiftsIt) {
+  // As an anti-roll bar pushes: one side down, the other up, by the same force.
+  for (float load : {15000.0f, -15000.0f}) {
+    Car c;
+    c.e.frames(100);
+    std::vector<engine::WheelCommand> commands(4);
+    for (std::size_t i : {0u, 2u}) commands[i].load = load;  // the left wheels
+    for (std::size_t i : {1u, 3u}) commands[i].load = -load;
+    c.e.rt.physics().driveWheels(c.car, commands);
+    c.e.frames(100);
+    ASSERT_TRUE(c.e.rt.physics().wheels(c.car, c.wheels));
+    float leftDeeper = c.wheels[0].compression - c.wheels[1].compression;
+    EXPECT_GT(leftDeeper * load, 0) << "load " << load;
+    EXPECT_GT(std::abs(leftDeeper), 0.03f) << "load " << load;
+    EXPECT_NEAR(c.wheels[2].compression - c.wheels[3].compression, leftDeeper, 0.01f);
+    engine::Vec3 right = c.car.rotation().rotate({1, 0, 0});
+    EXPECT_GT(right.y * load, 0) << "the loaded side sinks";
+    EXPECT_GT(c.car.rotation().rotate({0, 1, 0}).y, 0.99f) << "a lean, not a roll over";
+  }
+}
+
 // The bus with its driving package on a flat road, driven by held inputs.
 struct Bus {
   TestEngine e{50};

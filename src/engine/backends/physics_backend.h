@@ -35,6 +35,10 @@ struct WheelCommand {
   float engineForce = 0;  // newtons, forward positive
   float brake = 0;        // newtons
   float steer = 0;        // radians, right positive (as the steering input)
+  // Newtons pressing the chassis down along this wheel's spring where it
+  // stands (negative lifts it): an anti-roll bar acts through its wheels.
+  // Nothing while the wheel is off the ground.
+  float load = 0;
 };
 
 // What a wheel reports after a step.

@@ -209,6 +209,14 @@ void BulletPhysics::Impl::syncWheels(Wheels& w, float seconds) {
     // The wheel takes its brake as the impulse of one step.
     w.vehicle->setBrake(c.brake * seconds, i);
     w.vehicle->setSteeringValue(c.steer, i);
+    // From where the wheel stood after the last step: its ray is cast again
+    // only within this one.
+    const btWheelInfo::RaycastInfo& ray = w.vehicle->getWheelInfo(i).m_raycastInfo;
+    if (c.load != 0 && ray.m_isInContact) {
+      btRigidBody& body = *w.body->body;
+      body.applyForce(ray.m_wheelDirectionWS * c.load,
+                      ray.m_contactPointWS - body.getCenterOfMassPosition());
+    }
   }
 }
 
