@@ -3,7 +3,9 @@
 // traffic cars on the road.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/game.h"
 #include "engine/log.h"
@@ -14,6 +16,12 @@
 namespace {
 
 constexpr int kTrafficCars = 10;
+
+int trafficCars(engine::World& world) {
+  int cars = 0;
+  world.forEachObject([&](engine::GameObject& o) { cars += o.tag() == "TrafficCar" ? 1 : 0; });
+  return cars;
+}
 
 // The level started as a player starts it, its pop-up closed, with physics,
 // the autopilot driving and the road's traffic made up to ten cars.
@@ -30,15 +38,25 @@ std::unique_ptr<app::Game> startLevel(int level, std::string& error) {
   rt.scenes().load(2);
   rt.frame();
   engine::World& world = rt.world();
-  engine::GameObject* car = world.find("Traffic/TrafficCar1").tryGet();
+  // The scene's cars, and copies of the first spread down its lane ahead of
+  // them, so that all ten are on the road for the measured stretch.
+  engine::GameObject* car = world.find("TrafficCar1").tryGet();
   engine::GameObject* traffic = world.find("Traffic").tryGet();
-  int cars = 0;
-  world.forEachObject([&](engine::GameObject& o) { cars += o.tag() == "TrafficCar" ? 1 : 0; });
-  for (int i = cars; car && traffic && i < kTrafficCars; ++i) {
+  float z = 200;
+  for (int i = trafficCars(world); car && traffic && i < kTrafficCars; ++i, z -= 22) {
+    // Not on top of a car already there.
+    bool taken = false;
+    world.forEachObject([&](engine::GameObject& o) {
+      taken = taken || (o.tag() == "TrafficCar" && std::abs(o.position().z - z) < 12);
+    });
+    if (taken) {
+      --i;
+      continue;
+    }
     engine::GameObject& copy = world.instantiate(*car, traffic);
-    engine::Vec3 p = car->position();
-    copy.setPosition({p.x, p.y, p.z + 18.0f * float(i + 1)});
+    copy.setPosition({car->position().x, car->position().y, z});
   }
+  if (std::getenv("BENCH_CARS")) std::fprintf(stderr, "%d cars\n", trafficCars(world));
   vehicle::Controls::autopilot = true;
   return game;
 }
@@ -51,18 +69,20 @@ void BM_LevelFrame(benchmark::State& state) {
     return;
   }
   engine::Runtime& rt = game->runtime();
-  for (int i = 0; i < 240; ++i) rt.frame();  // past start-up and the first waits, and moving
+  for (int i = 0; i < 60; ++i) rt.frame();  // past start-up, and moving
+  state.counters["cars"] = trafficCars(rt.world());
   for (auto _ : state) rt.frame();
   state.counters["objects"] = double(rt.world().objectCount());
   vehicle::Controls::autopilot = false;
   engine::Log::get().toStderr();
 }
-// Fifty seconds of driving from just after the start, frame by frame.
+// Fifteen seconds of driving from just after the start, frame by frame, with
+// every car still on the road.
 BENCHMARK(BM_LevelFrame)
     ->Arg(3)
     ->Arg(8)
     ->Unit(benchmark::kMicrosecond)
-    ->Iterations(3000)
+    ->Iterations(900)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
