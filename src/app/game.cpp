@@ -6,6 +6,7 @@
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/store/store_location.h"
+#include "state/keys.h"
 
 namespace app {
 
@@ -46,6 +47,10 @@ std::unique_ptr<Game> Game::create(const GameOptions& options, std::string& erro
        engine::readRecipeFolder(contentDir(options.argv0) / "sounds", soundErrors))
     rt->clips().set(r.name, r.length);
   rt->setFixedFrameRate(options.fps);
+  // The player's effects volume, from the start of any run; a value out of
+  // range in the file is clamped, never trusted.
+  if (rt->store().hasFloat(state::keys::effectsVolume))
+    rt->app().setEffectsVolume(rt->store().getFloat(state::keys::effectsVolume));
   if (!options.openLinks) rt->app().setUrlOpener(std::make_unique<engine::NoUrlOpener>());
   rt->scenes().setBuildOrder(std::move(scenes));
   return std::unique_ptr<Game>(new Game(std::move(rt)));

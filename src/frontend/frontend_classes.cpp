@@ -1,6 +1,7 @@
 #include "frontend/frontend_classes.h"
 
 #include "engine/reflection.h"
+#include "frontend/effects_volume_setting.h"
 #include "frontend/level_lock_images.h"
 #include "frontend/level_seletion.h"
 #include "frontend/load_menu.h"
@@ -10,8 +11,9 @@ namespace game {
 
 void registerFrontendClasses() {
   engine::ClassRegistry& r = engine::ClassRegistry::get();
-  for (const engine::ClassInfo* info : {&MainMenu::staticClass(), &LevelLockImages::staticClass(),
-                                        &LevelSeletion::staticClass(), &LoadMenu::staticClass()})
+  for (const engine::ClassInfo* info :
+       {&MainMenu::staticClass(), &LevelLockImages::staticClass(), &LevelSeletion::staticClass(),
+        &LoadMenu::staticClass(), &EffectsVolumeSetting::staticClass()})
     r.add(*info);
 }
 

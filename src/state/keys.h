@@ -12,6 +12,7 @@ inline constexpr const char* levels = "levels";    // int: highest unlocked leve
 inline constexpr const char* control = "control";  // int: 0 touch arrows, 1 steering wheel
 inline constexpr const char* volume = "volume";    // float: menu music volume
 inline constexpr const char* bgMusic = "bgMusic";  // float: showroom background volume
+inline constexpr const char* effectsVolume = "effectsVolume";  // float: every sound but music
 inline constexpr const char* Coins = "Coins";      // int: the showroom purse
 inline constexpr const char* SelectedZephVehicle = "SelectedZephVehicle";  // int: showroom pick
 

@@ -152,3 +152,34 @@ TEST(AudioSource, PlaysAsLongAsItsClipAndTheSceneLengthOnlyStandsInForAnUnknownO
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MixingAudio, TheEffectsVolumeTurnsDownEverySoundButTheMusic) {
+  enginetest::TestEngine e;
+  auto bank = steady(100000);
+  engine::Mixer m(bank);
+  engine::MixingAudio audio(bank, m);
+  auto& source = e.spawn("Sound").addComponent<engine::AudioSource>();
+  source.clip = "steady";
+  source.play();
+  audio.update(e.rt.world());
+  render(m, 100);
+  float full = loudest(render(m, 10));
+  ASSERT_GT(full, 0.1f);
+  struct Case {
+    bool music;
+    float effects;
+    float share;  // of the full level heard
+  } cases[] = {{false, 0.5f, 0.5f}, {false, 0, 0}, {true, 0, 1}};
+  for (const Case& c : cases) {
+    source.music = c.music;
+    e.rt.app().setEffectsVolume(c.effects);
+    audio.update(e.rt.world());
+    render(m, 200);  // past the change's ramp
+    EXPECT_NEAR(loudest(render(m, 10)), full * c.share, 0.02f)
+        << (c.music ? "music" : "an effect") << " at effects volume " << c.effects;
+  }
+}
+
+}  // namespace

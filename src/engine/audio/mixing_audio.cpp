@@ -1,14 +1,17 @@
 #include "engine/audio/mixing_audio.h"
 
 #include "engine/components/audio_source.h"
+#include "engine/runtime.h"
 #include "engine/world.h"
 
 namespace engine {
 
 void MixingAudio::update(const World& world) {
   ++frame_;
+  const float effects = Runtime::exists() ? Runtime::get().app().effectsVolume() : 1.0f;
   for (Component* c : world.componentsOf(AudioSource::staticClass())) {
     const auto& source = static_cast<const AudioSource&>(*c);
+    const float volume = source.volume * (source.music ? 1.0f : effects);
     std::uint64_t key = std::uint64_t(source.handleIndex()) << 32 | source.handleGeneration();
     auto [it, fresh] = heard_.try_emplace(key);
     Heard& h = it->second;
@@ -17,7 +20,7 @@ void MixingAudio::update(const World& world) {
     if (source.plays() != h.plays && source.started()) {
       h.plays = source.plays();
       h.voice = nextVoice_++;
-      h.volume = source.volume;
+      h.volume = volume;
       h.pitch = source.pitch;
       h.sounding = true;
       h.loop = source.loop;
@@ -29,8 +32,8 @@ void MixingAudio::update(const World& world) {
     if (!source.started()) {
       mixer_.stop(h.voice);
       h.sounding = false;
-    } else if (source.volume != h.volume || source.pitch != h.pitch) {
-      h.volume = source.volume;
+    } else if (volume != h.volume || source.pitch != h.pitch) {
+      h.volume = volume;
       h.pitch = source.pitch;
       mixer_.set(h.voice, h.volume, h.pitch);
     }

@@ -18,6 +18,7 @@ const ClassInfo& AudioSource::staticClass() {
           .field("pitch", &AudioSource::pitch)
           .field("loop", &AudioSource::loop)
           .field("playOnAwake", &AudioSource::playOnAwake)
+          .field("music", &AudioSource::music)
           .field("length", &AudioSource::length)
           .property("playing", {FieldKind::Bool},
                     [](const AudioSource& a) { return Value(a.playing()); })

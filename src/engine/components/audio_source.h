@@ -19,7 +19,8 @@ class AudioSource : public Component {
   float pitch = 1;  // playback rate: 2 is an octave up and twice as fast
   bool loop = false;
   bool playOnAwake = false;
-  float length = 0;  // seconds, for a clip the game does not know
+  bool music = false;  // music, not an effect: the effects volume leaves it alone
+  float length = 0;    // seconds, for a clip the game does not know
 
   void play();
   void playOneShot(const std::string& clipName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,10 @@ class App {
   void quit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
 
+  // The player's volume for every sound but the music, 0..1.
+  float effectsVolume() const { return effectsVolume_; }
+  void setEffectsVolume(float v) { effectsVolume_ = std::isnan(v) ? 1 : v < 0 ? 0 : v > 1 ? 1 : v; }
+
   int sleepTimeout() const { return sleepTimeout_; }
   void setSleepTimeout(int t) { sleepTimeout_ = t; }
 
@@ -27,6 +32,7 @@ class App {
  private:
   bool quit_ = false;
   int sleepTimeout_ = 0;
+  float effectsVolume_ = 1;
   std::string lastUrl_;
   std::unique_ptr<UrlOpener> opener_;
 };
