@@ -6,6 +6,7 @@
 #include "frontend/level_seletion.h"
 #include "frontend/load_menu.h"
 #include "frontend/main_menu.h"
+#include "frontend/save_warning.h"
 
 namespace game {
 
@@ -13,7 +14,8 @@ void registerFrontendClasses() {
   engine::ClassRegistry& r = engine::ClassRegistry::get();
   for (const engine::ClassInfo* info :
        {&MainMenu::staticClass(), &LevelLockImages::staticClass(), &LevelSeletion::staticClass(),
-        &LoadMenu::staticClass(), &EffectsVolumeSetting::staticClass()})
+        &LoadMenu::staticClass(), &EffectsVolumeSetting::staticClass(),
+        &SaveWarning::staticClass()})
     r.add(*info);
 }
 

@@ -119,8 +119,12 @@ void MainMenu::BuyMethod() {
   }
   CarCoins->text = "";
   CarCoins->object().parent()->setActive(false);
-  state::addToPurse(engine::store(), state::keys::Coin, -std::int64_t{sale->price});
-  engine::store().setInt(sale->key, 1);
+  {
+    // Paid and owned together, or neither: a kill between them must not eat the coins.
+    engine::StoreBatch purchase(engine::store());
+    state::addToPurse(engine::store(), state::keys::Coin, -std::int64_t{sale->price});
+    engine::store().setInt(sale->key, 1);
+  }
   SelectButton->setActive(true);
   BuyButton->setActive(false);
   startRoutine("successLoad", successLoad());

@@ -140,10 +140,14 @@ void Zeph_CarSelectionExample::BuyCar() {
     return;
   }
   startRoutine("EnableCongratsPanel", EnableCongratsPanel());
-  state::addToPurse(store, state::keys::Coins, -std::int64_t(price));
+  {
+    // Paid and owned together, or neither.
+    engine::StoreBatch purchase(store);
+    state::addToPurse(store, state::keys::Coins, -std::int64_t(price));
+    store.setInt(state::keys::unlockedVehicle(selectedIndex), 1);
+  }
   coinsText->text = std::to_string(store.getInt(state::keys::Coins));
   priceText->text = "Car Bought";
-  store.setInt(state::keys::unlockedVehicle(selectedIndex), 1);
   SpawnVehicle();
   celebsAudio->play();
   celebsParticles->play();

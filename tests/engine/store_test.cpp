@@ -318,6 +318,63 @@ TEST_F(SqliteStoreTest, EachWriteIsCommittedAtOnce) {
   EXPECT_EQ(queryText(file(), "PRAGMA user_version"), "1");
 }
 
+TEST_F(SqliteStoreTest, ABatchReachesTheFileWholeAtItsEnd) {
+  auto store = openStore(file());
+  ASSERT_TRUE(store);
+  store->setInt("Coin", 5000);
+  {
+    StoreBatch purchase(*store);
+    store->setInt("Coin", 0);
+    {
+      StoreBatch inner(*store);  // batches nest: only the outermost commits
+      store->setInt("Bus2", 1);
+    }
+    EXPECT_EQ(store->getInt("Coin"), 0) << "the game sees its own changes at once";
+    EXPECT_EQ(queryText(file(), "SELECT value FROM prefs WHERE key = 'Coin'"), "5000");
+    EXPECT_EQ(queryText(file(), "SELECT count(*) FROM prefs WHERE key = 'Bus2'"), "0");
+  }
+  EXPECT_EQ(queryText(file(), "SELECT value FROM prefs WHERE key = 'Coin'"), "0");
+  EXPECT_EQ(queryText(file(), "SELECT value FROM prefs WHERE key = 'Bus2'"), "1");
+}
+
+TEST_F(SqliteStoreTest, AChangeTheFileRefusesIsKeptAndSavedLater) {
+  auto store = openStore(file());
+  ASSERT_TRUE(store);
+  store->setInt("Coin", 40);
+  // Another program holds the file as a full disk would refuse it: the save
+  // fails (after the store's wait for the lock).
+  auto other = connect(file());
+  ASSERT_TRUE(other);
+  ASSERT_EQ(sqlite3_exec(other.get(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store->setInt("Coin", 1040);
+  EXPECT_FALSE(store->saving());
+  EXPECT_EQ(store->getInt("Coin"), 1040);
+  EXPECT_TRUE(Log::get().contains("could not save"));
+  sqlite3_exec(other.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  other.reset();
+  EXPECT_EQ(queryText(file(), "SELECT value FROM prefs WHERE key = 'Coin'"), "40");
+
+  // The next change takes the earlier one with it.
+  store->setInt("levels", 4);
+  EXPECT_TRUE(store->saving());
+  EXPECT_EQ(queryText(file(), "SELECT value FROM prefs WHERE key = 'Coin'"), "1040");
+  EXPECT_EQ(queryText(file(), "SELECT value FROM prefs WHERE key = 'levels'"), "4");
+}
+
+TEST_F(SqliteStoreTest, ClosingSavesWhatWasStillPending) {
+  {
+    auto store = openStore(file());
+    ASSERT_TRUE(store);
+    auto other = connect(file());
+    ASSERT_TRUE(other);
+    ASSERT_EQ(sqlite3_exec(other.get(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->setInt("Coin", 1000);
+    ASSERT_FALSE(store->saving());
+    sqlite3_exec(other.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  EXPECT_EQ(queryText(file(), "SELECT value FROM prefs WHERE key = 'Coin'"), "1000");
+}
+
 TEST_F(SqliteStoreTest, ClosingLeavesNoCompanionFiles) {
   {
     auto store = openStore(file());

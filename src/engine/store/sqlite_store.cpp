@@ -27,8 +27,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // What a row of the prefs table holds; ints and floats never share a row.
-constexpr int kIntKind = 0;
-constexpr int kFloatKind = 1;
+constexpr int kIntKind = SqliteStore::kIntKind;
+constexpr int kFloatKind = SqliteStore::kFloatKind;
 
 // Long enough to ride out another copy of the game finishing a write, short
 // enough that a stuck lock does not look like a hang.
@@ -353,58 +353,14 @@ SqliteStore::SqliteStore(Passkey, fs::path file, Db db, Statement upsert, Ints i
       ints_(std::move(ints)),
       floats_(std::move(floats)) {}
 
-// The members close the statement and then the file; SQLite checkpoints the
-// write-ahead log into the file on that last close.
-SqliteStore::~SqliteStore() = default;
-
 std::int32_t SqliteStore::getInt(const std::string& key) const {
   auto it = ints_.find(key);
   return it == ints_.end() ? 0 : it->second;
 }
 
-void SqliteStore::setInt(const std::string& key, std::int32_t value) {
-  ints_[key] = value;
-  save(key, value);
-}
-
 float SqliteStore::getFloat(const std::string& key) const {
   auto it = floats_.find(key);
   return it == floats_.end() ? 0.0f : it->second;
-}
-
-void SqliteStore::setFloat(const std::string& key, float value) {
-  if (std::isnan(value)) {
-    Log::get().warning("progress store " + file_.string() +
-                       ": refused to keep NaN as a float value");
-    return;
-  }
-  floats_[key] = value;
-  save(key, value);
-}
-
-void SqliteStore::save(const std::string& key, std::variant<std::int32_t, float> value) {
-  sqlite3_stmt* statement = upsert_.get();
-  const bool isInt = std::holds_alternative<std::int32_t>(value);
-  int rc = sqlite3_bind_int(statement, 1, isInt ? kIntKind : kFloatKind);
-  if (rc == SQLITE_OK)
-    rc = sqlite3_bind_text64(statement, 2, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-  if (rc == SQLITE_OK) {
-    rc = isInt ? sqlite3_bind_int(statement, 3, std::get<std::int32_t>(value))
-               : sqlite3_bind_double(statement, 3, std::get<float>(value));
-  }
-  if (rc == SQLITE_OK) rc = sqlite3_step(statement);
-  std::string failure = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db_.get());
-  // Reset at once so the statement holds no lock and no pointer to the key.
-  sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
-  if (rc == SQLITE_DONE) {
-    saveFailing_ = false;
-    return;
-  }
-  if (!saveFailing_)
-    Log::get().error("progress store " + file_.string() + ": could not save a value (" + failure +
-                     "); further failures are not reported until a save succeeds");
-  saveFailing_ = true;
 }
 
 }  // namespace engine

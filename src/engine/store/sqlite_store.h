@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -15,8 +16,9 @@ struct sqlite3_stmt;
 namespace engine {
 
 // The player's progress on disk: one SQLite file, read whole when opened and
-// changed one committed statement at a time, so a crash never loses a value
-// that was already set.
+// changed one committed transaction at a time (a value, or a batch of them),
+// so a crash never loses a value that was already set nor keeps half of a
+// batch. A change the disk refuses stays pending and is tried again.
 class SqliteStore final : public Store {
   // Only open() may build a store, yet make_unique can still call the constructor.
   struct Passkey {};
@@ -24,6 +26,8 @@ class SqliteStore final : public Store {
  public:
   // The newest file layout this build reads and writes.
   static constexpr int kSchemaVersion = 1;
+  // The kinds of value in the file's rows.
+  static constexpr int kIntKind = 0, kFloatKind = 1;
 
   struct DbCloser {
     void operator()(sqlite3* db) const;
@@ -58,19 +62,31 @@ class SqliteStore final : public Store {
   void setFloat(const std::string& key, float value) override;
   bool hasInt(const std::string& key) const override { return ints_.contains(key); }
   bool hasFloat(const std::string& key) const override { return floats_.contains(key); }
+  void beginBatch() override { ++batchDepth_; }
+  void endBatch() override;
+  bool saving() const override { return pending_.empty(); }
 
   const std::filesystem::path& file() const { return file_; }
 
  private:
-  // Writes one value at once; a failure is logged and the cached value kept, so
-  // the run goes on and only that change is lost.
-  void save(const std::string& key, std::variant<std::int32_t, float> value);
+  using Value = std::variant<std::int32_t, float>;
+  // Notes a change and, outside a batch, writes everything pending.
+  void change(const std::string& key, Value value);
+  // Writes every pending change in one transaction. On a failure nothing of
+  // it is kept in the file, the changes stay pending (the run goes on with
+  // them in memory) and the first failure of a run is logged.
+  bool flush();
+  bool write(const std::string& key, const Value& value);
 
   std::filesystem::path file_;
   Db db_;
   Statement upsert_;  // declared after db_ so it is finalized before the close
   Ints ints_;
   Floats floats_;
+  // Changes not yet in the file, by (is a float, key); in key order, so the
+  // same changes are always written the same way.
+  std::map<std::pair<bool, std::string>, Value> pending_;
+  int batchDepth_ = 0;
   bool saveFailing_ = false;  // only the first of a run of failed saves is logged
 };
 

@@ -20,6 +20,29 @@ class Store {
   // Whether a key was ever written (for scenario checks of `absent`).
   virtual bool hasInt(const std::string& key) const = 0;
   virtual bool hasFloat(const std::string& key) const = 0;
+
+  // Changes made between the two are kept together: all of them, or none when
+  // the game dies or the disk fails half-way (a purchase is the lower purse
+  // and the bus owned, never one without the other). Batches nest; the
+  // outermost end commits. Use StoreBatch rather than calling these.
+  virtual void beginBatch() {}
+  virtual void endBatch() {}
+  // False while changes are waiting for the disk (a full disk, a failing
+  // file); they are tried again at the next change and before the store
+  // closes, and the game tells the player meanwhile.
+  virtual bool saving() const { return true; }
+};
+
+// Keeps every change made in its scope together (see Store::beginBatch).
+class StoreBatch {
+ public:
+  explicit StoreBatch(Store& store) : store_(store) { store_.beginBatch(); }
+  ~StoreBatch() { store_.endBatch(); }
+  StoreBatch(const StoreBatch&) = delete;
+  StoreBatch& operator=(const StoreBatch&) = delete;
+
+ private:
+  Store& store_;
 };
 
 }  // namespace engine
