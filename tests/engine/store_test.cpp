@@ -451,18 +451,6 @@ const UnreadableCase kUnreadableCases[] = {
               "CREATE TABLE prefs(kind INTEGER NOT NULL, key TEXT NOT NULL, value NOT NULL);"
               "PRAGMA user_version = 1; INSERT INTO prefs VALUES(0, 'coins', 1), (0, 'coins', 2);");
      }},
-    {"NewerFileFormat",
-     [](const fs::path& file) {
-       writeRealStore(file);
-       std::string bytes = readBytes(file);
-       bytes[18] = 3;  // the header's write version: SQLite would open it read-only
-       writeBytes(file, bytes);
-     }},
-    {"NewerSchema",
-     [](const fs::path& file) {
-       writeRealStore(file);
-       runSql(file, "PRAGMA user_version = 2;");
-     }},
     {"NegativeSchema",
      [](const fs::path& file) {
        writeRealStore(file);
@@ -509,14 +497,47 @@ TEST_P(UnreadableFile, IsMovedAsideIntactAndReplacedByAnEmptyStore) {
 INSTANTIATE_TEST_SUITE_P(Cases, UnreadableFile, testing::ValuesIn(kUnreadableCases),
                          caseName<UnreadableCase>);
 
+// Progress from a newer build of the game is that build's: this one refuses
+// to start on it, says so in one line, and leaves every byte where it is.
+TEST_F(SqliteStoreTest, AFileFromANewerGameIsRefusedAndLeftAlone) {
+  const UnreadableCase cases[] = {
+      {"NewerFileFormat",
+       [](const fs::path& file) {
+         writeRealStore(file);
+         std::string bytes = readBytes(file);
+         bytes[18] = 3;  // the header's write version: SQLite would open it read-only
+         writeBytes(file, bytes);
+       }},
+      {"NewerSchema",
+       [](const fs::path& file) {
+         writeRealStore(file);
+         runSql(file, "PRAGMA user_version = 2;");
+       }},
+  };
+  for (const UnreadableCase& c : cases) {
+    fs::remove(file());
+    c.make(file());
+    const std::string original = readBytes(file());
+    std::string error;
+    auto store = SqliteStore::open(file(), &error);
+    EXPECT_EQ(store, nullptr) << c.name;
+    EXPECT_NE(error.find(file().string()), std::string::npos) << error;
+    EXPECT_NE(error.find("newer version"), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_TRUE(asideFiles(file()).empty()) << c.name;
+    EXPECT_EQ(readBytes(file()), original) << c.name;
+  }
+}
+
 TEST_F(SqliteStoreTest, WriteAheadLogMovesAsideWithItsFile) {
   writeRealStore(file());
-  // Leave the newer version only in the log, as a crashed newer build would.
+  // Leave the damage only in the log, as a build that crashed half-way would.
   {
     auto db = connect(file());
     ASSERT_TRUE(db);
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    ASSERT_EQ(sqlite3_exec(db.get(), "PRAGMA user_version = 2", nullptr, nullptr, nullptr),
+    ASSERT_EQ(sqlite3_exec(db.get(), "INSERT INTO prefs VALUES(2, 'coins', 1)", nullptr, nullptr,
+                           nullptr),
               SQLITE_OK);
   }
   const std::string wal = file().string() + "-wal";
@@ -531,8 +552,8 @@ TEST_F(SqliteStoreTest, WriteAheadLogMovesAsideWithItsFile) {
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(readBytes(aside[0]), mainBytes);
   EXPECT_EQ(readBytes(aside[0].string() + "-wal"), walBytes);
-  EXPECT_EQ(queryText(aside[0], "PRAGMA user_version"), "2");
-  EXPECT_EQ(queryText(file(), "PRAGMA user_version"), "1");
+  EXPECT_EQ(queryText(aside[0], "SELECT count(*) FROM prefs WHERE kind = 2"), "1");
+  EXPECT_EQ(queryText(file(), "SELECT count(*) FROM prefs"), "0");
   EXPECT_FALSE(fs::exists(wal));
 }
 

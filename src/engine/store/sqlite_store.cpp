@@ -224,6 +224,14 @@ std::optional<Problem> readValues(sqlite3* db, Loaded& out) {
   return std::nullopt;
 }
 
+// A file a newer build of the game wrote is not damaged: it is the player's
+// progress, kept for that build. It is left where it is, and the game does
+// not start on it.
+Problem newer(const std::string& what) {
+  return Problem{false, "it was written by a newer version of Switchback (" + what +
+                            "); run that version, or move the file away to start again"};
+}
+
 // Everything that must hold before the file is trusted, run inside one write
 // transaction so no other copy of the game can change it halfway through.
 std::optional<Problem> checkAndUpgrade(sqlite3* db, const fs::path& file, Loaded& out) {
@@ -236,12 +244,11 @@ std::optional<Problem> checkAndUpgrade(sqlite3* db, const fs::path& file, Loaded
   if (sqlite3_db_readonly(db, "main") == 1) {
     if (::access(file.c_str(), W_OK) != 0)
       return Problem{false, "cannot write to it: " + std::string(std::strerror(errno))};
-    return damage("its header asks for a newer SQLite file format than this build can write");
+    return newer("its header asks for a newer SQLite file format than this build can write");
   }
   if (version > SqliteStore::kSchemaVersion)
-    return damage("it was written by a newer version of Switchback (schema version " +
-                  std::to_string(version) + ", this build reads up to " +
-                  std::to_string(SqliteStore::kSchemaVersion) + ")");
+    return newer("schema version " + std::to_string(version) + ", this build reads up to " +
+                 std::to_string(SqliteStore::kSchemaVersion));
   if (version < 0) return damage("unknown schema version " + std::to_string(version));
   if (auto problem = integrityCheck(db)) return problem;
   if (auto problem = migrate(db, version)) return problem;
