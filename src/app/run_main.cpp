@@ -1,6 +1,5 @@
 // The command line, then the game.
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -14,17 +13,11 @@
 #include "app/options.h"
 #include "app/run_main.h"
 #include "app/scenario/runner.h"
+#include "app/stop_signal.h"
 #include "engine/log.h"
 #include "frontend/main_menu.h"
 
 namespace {
-
-// Set by Ctrl-C or a termination request: the headless loop ends cleanly, so
-// the progress file is closed properly rather than cut off.
-volatile std::sig_atomic_t g_stop = 0;
-void requestStop(int) {
-  g_stop = 1;
-}
 
 int fail(const std::string& message) {
   std::fprintf(stderr, "switchback: %s\n", message.c_str());
@@ -34,6 +27,7 @@ int fail(const std::string& message) {
 }  // namespace
 
 int app::runMain(int argc, char** argv, const Platform& platform) {
+  app::installStopSignals();
   app::Options options;
   std::string error;
   if (!app::parseOptions({argv + 1, argv + argc}, options, error))
@@ -87,10 +81,8 @@ int app::runMain(int argc, char** argv, const Platform& platform) {
     return scenario::runScenarioFile(*options.scenario, *game, std::cout, std::cerr);
 
   if (!options.level) game->boot();
-  std::signal(SIGINT, requestStop);
-  std::signal(SIGTERM, requestStop);
   if (window) {
-    window->run(game->runtime(), g_stop);
+    window->run(game->runtime(), app::stopFlag());
     return 0;
   }
   // Headless play keeps to real time: each frame counts 1/fps s on the game's
@@ -99,7 +91,7 @@ int app::runMain(int argc, char** argv, const Platform& platform) {
   using Clock = std::chrono::steady_clock;
   const auto frameTime = std::chrono::nanoseconds(1'000'000'000LL / options.fps);
   auto due = Clock::now();
-  while (!rt.app().quitRequested() && !g_stop) {
+  while (!rt.app().quitRequested() && !app::stopRequested()) {
     rt.frame();
     due += frameTime;
     if (Clock::now() > due + 10 * frameTime) due = Clock::now();  // fell behind: do not rush

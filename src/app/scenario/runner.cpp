@@ -58,6 +58,12 @@ bool switchedOn(const engine::GameObject& volume) {
 int Runner::run() {
   for (const Command& c : script_.commands)
     if (!execute(c)) break;
+  if (stopped_) {
+    // Asked to stop (Ctrl-C, a termination request): counted as a failure,
+    // so that a cut-off run never reads as a pass.
+    out_ << script_.file << ": stopped by a signal before the end\n";
+    ++failed_;
+  }
   out_ << passed_ << " passed, " << failed_ << " failed\n";
   return failed_ == 0 ? 0 : 1;
 }

@@ -59,6 +59,7 @@ class Runner {
   int failed_ = 0;
   std::vector<Rule> rules_;
   bool inRule_ = false;
+  bool stopped_ = false;  // a stop signal ended the run early
   KeptValues kept_;
   engine::Vec2 pointer_;  // where the script's mouse is, for `pointer up`
 };

@@ -2,11 +2,16 @@
 #include "app/scenario/compare.h"
 #include "app/scenario/runner.h"
 #include "app/scenario/walker.h"
+#include "app/stop_signal.h"
 #include "engine/runtime.h"
 
 namespace scenario {
 
 bool Runner::frame() {
+  if (app::stopRequested()) {
+    stopped_ = true;
+    return false;
+  }
   game_.runtime().frame();
   return applyRules();
 }
