@@ -1,6 +1,7 @@
 #include "app/scenario/runner.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -298,16 +299,29 @@ bool Runner::execute(const Command& c) {
 
 int runScenarioFile(const std::string& file, app::Game& game, std::ostream& out,
                     std::ostream& err) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    err << file << ": cannot read the scenario: it is a directory\n";
+    return 2;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     err << file << ": cannot read the scenario\n";
     return 2;
   }
-  std::stringstream text;
-  text << in.rdbuf();
+  // Read no further than the cap, whatever the file is (/dev/zero has no end).
+  std::string text;
+  char buffer[1 << 16];
+  while (text.size() <= kMaxScriptBytes && (in.read(buffer, sizeof buffer) || in.gcount() > 0))
+    text.append(buffer, std::size_t(in.gcount()));
+  if (text.size() > kMaxScriptBytes) {
+    err << file << ": too large for a scenario (more than " << (kMaxScriptBytes >> 20)
+        << " MiB)\n";
+    return 2;
+  }
   Script script;
   std::vector<std::string> errors;
-  if (!parseScript(file, text.str(), script, errors)) {
+  if (!parseScript(file, text, script, errors)) {
     for (const auto& e : errors) err << e << "\n";
     return 2;
   }

@@ -66,6 +66,10 @@ class Runner {
 
 // Reads, checks and runs one script file headless; the exit code of the run
 // (0 passed, 1 a check failed, 2 malformed or could not start).
+// Scripts larger than this are refused unread: the runner keeps about a
+// kilobyte for each line, and a real script is a few kilobytes.
+inline constexpr std::size_t kMaxScriptBytes = 1u << 20;
+
 int runScenarioFile(const std::string& file, app::Game& game, std::ostream& out, std::ostream& err);
 
 }  // namespace scenario

@@ -9,8 +9,10 @@
 
 namespace engine::scene {
 
-// Scene files larger than this are refused unread.
-inline constexpr std::size_t kMaxSceneBytes = 16u << 20;
+// Scene files larger than this are refused unread. Reading costs about a
+// hundred times a file's size in memory, so the cap keeps the worst case near
+// 200 MB; the game's largest scene is some thirty times smaller.
+inline constexpr std::size_t kMaxSceneBytes = 2u << 20;
 
 // Text to plan: YAML, format and class checks, templates, paths. Null, with at
 // least one error logged, when anything is wrong.
