@@ -25,8 +25,13 @@ class Clock {
   std::uint64_t frameCount() const { return frameCount_; }
 
   float timeScale() const { return timeScale_; }
-  // Shared by everything; the last writer wins. Negative values read as 0.
-  void setTimeScale(float scale) { timeScale_ = scale > 0 ? scale : 0; }
+  // Shared by everything; the last writer wins. Negative values (and NaN)
+  // read as 0, and anything above kMaxTimeScale as that, so that scaled time
+  // never outruns its ticks.
+  static constexpr float kMaxTimeScale = 100;
+  void setTimeScale(float scale) {
+    timeScale_ = scale > 0 ? (scale < kMaxTimeScale ? scale : kMaxTimeScale) : 0;
+  }
 
   int targetFrameRate() const { return targetFrameRate_; }
   void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }

@@ -1,5 +1,6 @@
 #include "world/level_timer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -14,7 +15,9 @@ constexpr float kExpiredTimeScale = 0.1f;
 
 std::string twoDigits(float v) {
   char buf[32];
-  long whole = static_cast<long>(v);
+  // Whatever a script or a damaged value puts here, the text stays a number.
+  if (std::isnan(v)) v = 0;
+  long whole = static_cast<long>(std::clamp(v, -1e6f, 1e6f));
   std::snprintf(buf, sizeof buf, whole < 0 ? "-%02ld" : "%02ld", whole < 0 ? -whole : whole);
   return buf;
 }

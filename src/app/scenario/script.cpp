@@ -11,6 +11,11 @@
 namespace scenario {
 
 namespace {
+// Eleven days of game: longer would overflow the clock's ticks on the way.
+constexpr double kMaxScriptSeconds = 1e6;
+}  // namespace
+
+namespace {
 
 void expectCount(const std::vector<Token>& t, std::size_t lo, std::size_t hi, const char* usage) {
   if (t.size() < lo || t.size() > hi) throw LineError{std::string("usage: ") + usage};
@@ -87,12 +92,14 @@ Command commandOf(const std::vector<Token>& t) {
       expectCount(t, 2, 2, "wait SECONDS");
       c.seconds = numberOf(t[1], "number of seconds");
       if (c.seconds < 0) throw LineError{"a wait cannot be negative"};
+      if (c.seconds > kMaxScriptSeconds) throw LineError{"a wait is at most 1000000 seconds"};
       break;
     case Command::Kind::Until: {
       if (t.size() < 3 || t[t.size() - 2].text != "within" || t[t.size() - 2].quoted)
         throw LineError{"until needs 'within SECONDS' at the end"};
       c.seconds = numberOf(t.back(), "number of seconds");
       if (c.seconds < 0) throw LineError{"'within' cannot be negative"};
+      if (c.seconds > kMaxScriptSeconds) throw LineError{"'within' is at most 1000000 seconds"};
       c.check = checkOf(t, 1, t.size() - 2);
       break;
     }

@@ -101,6 +101,10 @@ bool Walker::set(const Path& path, const Operand& w, const Node* target, std::st
       return setObjectProperty(*n.object, name, w, target, error);
     case Node::Kind::Special:
       if (n.special == Path::Root::Time && name == "scale" && w.kind == Operand::Kind::Number) {
+        if (!(w.number >= 0 && w.number <= engine::Clock::kMaxTimeScale)) {
+          error = "a time scale from 0 to 100";
+          return false;
+        }
         rt_.clock().setTimeScale(float(w.number));
         return true;
       }
