@@ -375,6 +375,20 @@ TEST_F(SqliteStoreTest, ClosingSavesWhatWasStillPending) {
   EXPECT_EQ(queryText(file(), "SELECT value FROM prefs WHERE key = 'Coin'"), "1000");
 }
 
+TEST_F(SqliteStoreTest, ASecondCopyOfTheGameIsTurnedAway) {
+  auto first = openStore(file());
+  ASSERT_TRUE(first);
+  std::string error;
+  EXPECT_EQ(SqliteStore::open(file(), &error), nullptr);
+  EXPECT_NE(error.find(file().string()), std::string::npos) << error;
+  EXPECT_NE(error.find("already running"), std::string::npos) << error;
+  first->setInt("Coin", 1000);  // the first copy saves on as before
+  first.reset();
+  auto second = openStore(file());
+  ASSERT_TRUE(second) << "free again once the first copy is gone";
+  EXPECT_EQ(second->getInt("Coin"), 1000);
+}
+
 TEST_F(SqliteStoreTest, ClosingLeavesNoCompanionFiles) {
   {
     auto store = openStore(file());

@@ -327,8 +327,13 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file, std::string
   auto status = fs::status(path, ec);
   if (fs::exists(status) && !fs::is_regular_file(status)) return fail(name + " is not a file");
 
-  auto make = [&path](Loaded& loaded) {
-    return std::make_unique<SqliteStore>(Passkey{}, path, std::move(loaded.db),
+  // One copy of the game at a time on a file: two would each save over what
+  // the other saved, and one of them would lose a level's coins.
+  std::string lockError;
+  std::optional<FileLock> lock = FileLock::take(path, lockError);
+  if (!lock) return fail(name + ": " + lockError);
+  auto make = [&path, &lock](Loaded& loaded) {
+    return std::make_unique<SqliteStore>(Passkey{}, std::move(*lock), path, std::move(loaded.db),
                                          std::move(loaded.upsert), std::move(loaded.ints),
                                          std::move(loaded.floats));
   };
@@ -353,8 +358,10 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file, std::string
   return fail(name + ": cannot start a new store: " + oneLine(std::get<Problem>(second).reason));
 }
 
-SqliteStore::SqliteStore(Passkey, fs::path file, Db db, Statement upsert, Ints ints, Floats floats)
-    : file_(std::move(file)),
+SqliteStore::SqliteStore(Passkey, FileLock lock, fs::path file, Db db, Statement upsert, Ints ints,
+                         Floats floats)
+    : lock_(std::move(lock)),
+      file_(std::move(file)),
       db_(std::move(db)),
       upsert_(std::move(upsert)),
       ints_(std::move(ints)),

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <variant>
 
+#include "engine/store/file_lock.h"
 #include "engine/store/store.h"
 
 struct sqlite3;
@@ -45,12 +46,13 @@ class SqliteStore final : public Store {
   // logged, renamed aside to `<name>.unreadable-YYYYMMDD-HHMMSS` together with
   // its -wal/-shm/-journal companions, and a new empty store takes its place.
   // Returns nullptr, with the reason in *error, when no usable store can be had
-  // at that path (no permission, disk error, held by another process too long).
+  // at that path (no permission, disk error, another copy of the game using
+  // it, or a file a newer build of the game wrote, which is left as it is).
   static std::unique_ptr<SqliteStore> open(const std::filesystem::path& file,
                                            std::string* error = nullptr);
 
-  SqliteStore(Passkey, std::filesystem::path file, Db db, Statement upsert, Ints ints,
-              Floats floats);
+  SqliteStore(Passkey, FileLock lock, std::filesystem::path file, Db db, Statement upsert,
+              Ints ints, Floats floats);
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
   SqliteStore& operator=(const SqliteStore&) = delete;
@@ -78,6 +80,7 @@ class SqliteStore final : public Store {
   bool flush();
   bool write(const std::string& key, const Value& value);
 
+  FileLock lock_;  // first, so that it is let go last, after the file is closed
   std::filesystem::path file_;
   Db db_;
   Statement upsert_;  // declared after db_ so it is finalized before the close
