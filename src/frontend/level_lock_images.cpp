@@ -19,7 +19,9 @@ const engine::ClassInfo& LevelLockImages::staticClass() {
 }
 
 void LevelLockImages::start() {
-  unlock(engine::store().getInt(state::keys::levels));
+  // What the stored count can mean: level 1 at least, and past the last
+  // level (11, once level 10 is done) at most, whatever the file holds.
+  unlock(std::clamp(engine::store().getInt(state::keys::levels), 1, 11));
 }
 
 void LevelLockImages::unlock(std::int32_t a) {

@@ -4,6 +4,7 @@
 
 #include "engine/runtime.h"
 #include "state/keys.h"
+#include "state/purse.h"
 
 namespace game {
 
@@ -50,7 +51,7 @@ void MainMenu::update() {
 }
 
 void MainMenu::showCoins() {
-  std::int32_t coins = engine::store().getInt(state::keys::Coin);
+  std::int32_t coins = state::purseOf(engine::store(), state::keys::Coin);
   if (shownCoins_ == coins) return;
   TotalCoins->text = "  " + std::to_string(coins);
   shownCoins_ = coins;

@@ -113,7 +113,7 @@ void MainMenu::BuyMethod() {
   const ForSale* sale = forSale(carNumber);
   // An owned bus is never paid for twice, whatever calls this.
   if (!sale || owned(*sale)) return;
-  if (engine::store().getInt(state::keys::Coin) < sale->price) {
+  if (state::purseOf(engine::store(), state::keys::Coin) < sale->price) {
     startRoutine("NotEnoughLoad", NotEnoughLoad());
     return;
   }

@@ -73,7 +73,7 @@ void Zeph_CarSelectionExample::SpawnVehicle() {
   const int i = selectedIndex;
   engine::Store& store = engine::store();
   carParticles->play();
-  coinsText->text = std::to_string(store.getInt(state::keys::Coins));
+  coinsText->text = std::to_string(state::purseOf(store, state::keys::Coins));
   engine::Log::get().info(std::to_string(store.getInt(state::keys::unlockedVehicle(i))));
   if (!owned(i)) {
     priceText->text = prices[i];
@@ -135,7 +135,7 @@ void Zeph_CarSelectionExample::BuyCar() {
   auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), price);
   if (err != std::errc() || end != text.data() + text.size()) return;  // not a price
   engine::Store& store = engine::store();
-  if (store.getInt(state::keys::Coins) < price) {
+  if (state::purseOf(store, state::keys::Coins) < price) {
     notEnoughCoinsPanel->setActive(true);
     return;
   }
@@ -146,7 +146,7 @@ void Zeph_CarSelectionExample::BuyCar() {
     state::addToPurse(store, state::keys::Coins, -std::int64_t(price));
     store.setInt(state::keys::unlockedVehicle(selectedIndex), 1);
   }
-  coinsText->text = std::to_string(store.getInt(state::keys::Coins));
+  coinsText->text = std::to_string(state::purseOf(store, state::keys::Coins));
   priceText->text = "Car Bought";
   SpawnVehicle();
   celebsAudio->play();

@@ -15,8 +15,12 @@ std::int32_t adjustedPurse(std::int32_t purse, std::int64_t amount) {
   return static_cast<std::int32_t>(std::clamp(sum, lo, hi));
 }
 
+std::int32_t purseOf(const engine::Store& store, const char* key) {
+  return std::max(store.getInt(key), std::int32_t{0});
+}
+
 std::int32_t addToPurse(engine::Store& store, const char* key, std::int64_t amount) {
-  std::int32_t value = adjustedPurse(store.getInt(key), amount);
+  std::int32_t value = adjustedPurse(purseOf(store, key), amount);
   store.setInt(key, value);
   return value;
 }

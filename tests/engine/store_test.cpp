@@ -315,7 +315,7 @@ TEST_F(SqliteStoreTest, EachWriteIsCommittedAtOnce) {
   EXPECT_EQ(queryText(file(), "SELECT value FROM prefs WHERE kind = 0 AND key = 'coins'"), "12");
   EXPECT_EQ(queryText(file(), "SELECT value FROM prefs WHERE kind = 1 AND key = 'volume'"), "0.25");
   EXPECT_EQ(queryText(file(), "PRAGMA journal_mode"), "wal");
-  EXPECT_EQ(queryText(file(), "PRAGMA user_version"), "1");
+  EXPECT_EQ(queryText(file(), "PRAGMA user_version"), std::to_string(SqliteStore::kSchemaVersion));
 }
 
 TEST_F(SqliteStoreTest, ABatchReachesTheFileWholeAtItsEnd) {
@@ -373,6 +373,22 @@ TEST_F(SqliteStoreTest, ClosingSavesWhatWasStillPending) {
     sqlite3_exec(other.get(), "ROLLBACK", nullptr, nullptr, nullptr);
   }
   EXPECT_EQ(queryText(file(), "SELECT value FROM prefs WHERE key = 'Coin'"), "1000");
+}
+
+TEST_F(SqliteStoreTest, AFileFromTheLastBuildIsUpgradedWithEveryValueKept) {
+  runSql(file(),
+         "CREATE TABLE prefs(kind INTEGER NOT NULL, key TEXT NOT NULL, value NOT NULL,"
+         " PRIMARY KEY(kind, key)); PRAGMA user_version = 1;"
+         "INSERT INTO prefs VALUES(0, 'Coin', 1040), (0, 'levels', 4), (1, 'volume', 0.25);");
+  for (int run = 0; run < 2; ++run) {  // upgraded by the first run, read as it is by the second
+    auto store = openStore(file());
+    ASSERT_TRUE(store) << "run " << run;
+    EXPECT_EQ(store->getInt("Coin"), 1040);
+    EXPECT_EQ(store->getInt("levels"), 4);
+    EXPECT_EQ(store->getFloat("volume"), 0.25f);
+  }
+  EXPECT_TRUE(asideFiles(file()).empty());
+  EXPECT_EQ(queryText(file(), "PRAGMA user_version"), std::to_string(SqliteStore::kSchemaVersion));
 }
 
 TEST_F(SqliteStoreTest, ASecondCopyOfTheGameIsTurnedAway) {
@@ -451,6 +467,22 @@ const UnreadableCase kUnreadableCases[] = {
        runSql(file, "CREATE TABLE prefs(name TEXT, data BLOB); PRAGMA user_version = 1;");
      }},
     {"IntStoredAsText", prefsWith("INSERT INTO prefs VALUES(0, 'coins', 'lots');")},
+    // A byte of a value flipped on the disk: still a number, but not the one saved.
+    {"IntChangedBehindItsBack",
+     [](const fs::path& file) {
+       writeRealStore(file);
+       runSql(file, "UPDATE prefs SET value = -123 WHERE key = 'route 5 best stop count';");
+     }},
+    {"FloatChangedBehindItsBack",
+     [](const fs::path& file) {
+       writeRealStore(file);
+       runSql(file, "UPDATE prefs SET value = 7.25 WHERE key = 'route 9 best time';");
+     }},
+    {"ChecksumMissing",
+     [](const fs::path& file) {
+       writeRealStore(file);
+       runSql(file, "UPDATE prefs SET checksum = NULL WHERE key = 'route 1 best time';");
+     }},
     {"IntStoredAsReal", prefsWith("INSERT INTO prefs VALUES(0, 'coins', 1.5);")},
     {"IntAboveInt32", prefsWith("INSERT INTO prefs VALUES(0, 'coins', 2147483648);")},
     {"IntBelowInt32", prefsWith("INSERT INTO prefs VALUES(0, 'coins', -2147483649);")},
@@ -525,7 +557,7 @@ TEST_F(SqliteStoreTest, AFileFromANewerGameIsRefusedAndLeftAlone) {
       {"NewerSchema",
        [](const fs::path& file) {
          writeRealStore(file);
-         runSql(file, "PRAGMA user_version = 2;");
+         runSql(file, "PRAGMA user_version = 3;");
        }},
   };
   for (const UnreadableCase& c : cases) {
@@ -550,7 +582,7 @@ TEST_F(SqliteStoreTest, WriteAheadLogMovesAsideWithItsFile) {
     auto db = connect(file());
     ASSERT_TRUE(db);
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    ASSERT_EQ(sqlite3_exec(db.get(), "INSERT INTO prefs VALUES(2, 'coins', 1)", nullptr, nullptr,
+    ASSERT_EQ(sqlite3_exec(db.get(), "INSERT INTO prefs VALUES(2, 'coins', 1, 0)", nullptr, nullptr,
                            nullptr),
               SQLITE_OK);
   }

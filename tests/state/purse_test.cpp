@@ -42,3 +42,14 @@ TEST(Purse, CreditIsAReadThenAStore) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Purse, AStoredDebtReadsAsAnEmptyPurse) {
+  enginetest::ScratchStore store;
+  store.setInt(state::keys::Coin, -500);
+  EXPECT_EQ(state::purseOf(store, state::keys::Coin), 0);
+  EXPECT_EQ(state::addToPurse(store, state::keys::Coin, 1000), 1000) << "a reward on a debt";
+}
+
+}  // namespace

@@ -19,6 +19,7 @@
 
 #include "engine/log.h"
 #include "engine/store/move_aside.h"
+#include "engine/store/value_checksum.h"
 
 namespace engine {
 
@@ -159,7 +160,31 @@ int createPrefsTable(sqlite3* db) {
               "PRAGMA user_version = 1;");
 }
 
-constexpr MigrationStep kMigrations[] = {createPrefsTable};
+// Version 2 keeps a checksum with each value.
+int addChecksums(sqlite3* db) {
+  int rc = exec(db, "ALTER TABLE prefs ADD COLUMN checksum INTEGER");
+  if (rc != SQLITE_OK) return rc;
+  auto rows = prepare(db, "SELECT kind, key, value FROM prefs", &rc);
+  if (rc != SQLITE_OK) return rc;
+  auto update = prepare(db, "UPDATE prefs SET checksum = ?3 WHERE kind = ?1 AND key = ?2", &rc);
+  if (rc != SQLITE_OK) return rc;
+  while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    std::int64_t kind = sqlite3_column_int64(rows.get(), 0);
+    std::string key = columnText(rows.get(), 1);
+    std::int64_t sum = valueChecksum(kind, key, sqlite3_column_int64(rows.get(), 2),
+                                     sqlite3_column_double(rows.get(), 2));
+    sqlite3_bind_int64(update.get(), 1, kind);
+    sqlite3_bind_text64(update.get(), 2, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    sqlite3_bind_int64(update.get(), 3, sum);
+    int step = sqlite3_step(update.get());
+    sqlite3_reset(update.get());
+    if (step != SQLITE_DONE) return step;
+  }
+  if (rc != SQLITE_DONE) return rc;
+  return exec(db, "PRAGMA user_version = 2");
+}
+
+constexpr MigrationStep kMigrations[] = {createPrefsTable, addChecksums};
 static_assert(std::size(kMigrations) == SqliteStore::kSchemaVersion,
               "every schema version needs the step that leads to it");
 
@@ -191,7 +216,7 @@ std::optional<Problem> migrate(sqlite3* db, std::int64_t from) {
 // whole file unreadable rather than silently changing a player's progress.
 std::optional<Problem> readValues(sqlite3* db, Loaded& out) {
   int rc;
-  auto statement = prepare(db, "SELECT kind, key, value FROM prefs", &rc);
+  auto statement = prepare(db, "SELECT kind, key, value, checksum FROM prefs", &rc);
   if (rc != SQLITE_OK) return sqliteProblem(db, rc, "reading values");
   sqlite3_stmt* row = statement.get();
   while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
@@ -219,6 +244,11 @@ std::optional<Problem> readValues(sqlite3* db, Loaded& out) {
       return damage("a value has unknown kind " + std::to_string(kind));
     }
     if (!fresh) return damage("a key is stored twice");
+    if (sqlite3_column_type(row, 3) != SQLITE_INTEGER ||
+        sqlite3_column_int64(row, 3) != valueChecksum(kind, columnText(row, 1),
+                                                      sqlite3_column_int64(row, 2),
+                                                      sqlite3_column_double(row, 2)))
+      return damage("the value of '" + columnText(row, 1) + "' does not match its checksum");
   }
   if (rc != SQLITE_DONE) return sqliteProblem(db, rc, "reading values");
   return std::nullopt;
@@ -294,8 +324,9 @@ std::variant<Loaded, Problem> load(const fs::path& file) {
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
   loaded.upsert = prepare(db,
-                          "INSERT INTO prefs(kind, key, value) VALUES(?1, ?2, ?3)"
-                          " ON CONFLICT(kind, key) DO UPDATE SET value = excluded.value",
+                          "INSERT INTO prefs(kind, key, value, checksum) VALUES(?1, ?2, ?3, ?4)"
+                          " ON CONFLICT(kind, key) DO UPDATE SET value = excluded.value,"
+                          " checksum = excluded.checksum",
                           &rc);
   if (rc != SQLITE_OK) return sqliteProblem(db, rc, "preparing to save");
   return loaded;

@@ -26,7 +26,7 @@ class SqliteStore final : public Store {
 
  public:
   // The newest file layout this build reads and writes.
-  static constexpr int kSchemaVersion = 1;
+  static constexpr int kSchemaVersion = 2;
   // The kinds of value in the file's rows.
   static constexpr int kIntKind = 0, kFloatKind = 1;
 

@@ -6,6 +6,7 @@
 
 #include "engine/log.h"
 #include "engine/store/sqlite_store.h"
+#include "engine/store/value_checksum.h"
 
 namespace engine {
 
@@ -86,6 +87,13 @@ bool SqliteStore::write(const std::string& key, const Value& value) {
   if (rc == SQLITE_OK) {
     rc = isInt ? sqlite3_bind_int(statement, 3, std::get<std::int32_t>(value))
                : sqlite3_bind_double(statement, 3, std::get<float>(value));
+  }
+  if (rc == SQLITE_OK) {
+    // The checksum of the value as the file will hold it: a float as a double.
+    std::int64_t whole = isInt ? std::get<std::int32_t>(value) : 0;
+    double real = isInt ? 0.0 : double(std::get<float>(value));
+    rc = sqlite3_bind_int64(statement, 4,
+                            valueChecksum(isInt ? kIntKind : kFloatKind, key, whole, real));
   }
   if (rc == SQLITE_OK) rc = sqlite3_step(statement);
   // Reset at once so the statement holds no lock and no pointer to the key.
