@@ -7,21 +7,18 @@
 
 namespace game {
 
-// An event at a moment of an object's animation clip: after `time` seconds of
-// game time from the clip's start it calls `method` on the behaviours of
-// `target`. It belongs to the animated object, so hiding that object (ending
-// its animation) means the event never comes.
-class ClipEvent : public engine::Behaviour {
-  ENGINE_COMPONENT(ClipEvent)
+// Passes an animation event of its object on to another object: a clip's
+// events reach only the animated object's own behaviours, and the ship's
+// arrival ends in the cut scene's controller. Hiding the animated object ends
+// its animation, so the event then never comes.
+class ClipRelay : public engine::Behaviour {
+  ENGINE_COMPONENT(ClipRelay)
  public:
-  float time = 0;
   engine::Ref<engine::GameObject> target;
   std::string method;
 
-  void start() override;
-
- private:
-  engine::Routine play();
+  // What the clip's event calls: `method` on the behaviours of `target`.
+  void Relay();
 };
 
 }  // namespace game
