@@ -93,7 +93,7 @@ void Runtime::frame(std::int64_t realTicks) {
   scheduler_.resumeDue();
   // Animation poses its objects in scaled game time, after the game has had
   // its say this frame and before the cameras follow what moved.
-  stepAnimators(world_, clock_.deltaTime());
+  stepAnimators(world_, Clock::seconds(clock_.deltaTicks()));
   world_.runLateUpdates();
   // Effects move once a frame in scaled game time, from where the late
   // updates left their objects and the view, so the picture shows them there.

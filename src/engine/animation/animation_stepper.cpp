@@ -9,7 +9,7 @@
 
 namespace engine {
 
-void stepAnimators(World& world, float dt) {
+void stepAnimators(World& world, double dt) {
   // Taken first: an event's call may add or remove animators.
   std::vector<Ref<Animator>> animators;
   for (Component* c : world.componentsOf(Animator::staticClass()))

@@ -43,7 +43,10 @@ float clipTime(const Clip& clip, double elapsed) {
 }
 
 bool clipDone(const Clip& clip, double elapsed) {
-  return elapsed >= clip.length;
+  // Frames are whole microseconds long (a 60 Hz frame is 16666 or 16667), so
+  // a play that has reached its end may fall short of it by a few of them.
+  constexpr double kRounding = 1e-4;
+  return elapsed >= clip.length - kRounding;
 }
 
 std::vector<const ClipEventKey*> eventsPassed(const Clip& clip, double from, double to,

@@ -121,29 +121,35 @@ bool Animator::conditionsHold(const StateTransition& t) const {
   return true;
 }
 
-void Animator::takeTransition() {
-  if (!controller_) return;
+bool Animator::takeTransition() {
+  if (!controller_) return false;
   for (const StateTransition& t : controller_->transitions) {
     if ((t.from != "*" && t.from != state) || t.to == state) continue;
     if (!conditionsHold(t)) continue;
     lastState = state;
     state = t.to;
     enter(state);
-    return;
+    return true;
   }
+  return false;
 }
 
-void Animator::advance(float dt) {
+void Animator::advance(double dt) {
   if (restart_ || state != playing_) enter(state);
   takeTransition();
   if (!clip_) return;
   double from = elapsed_;
-  elapsed_ += std::max(0.0f, dt);
+  elapsed_ += std::max(0.0, dt);
   // The pose first, so that an event's call sees the objects where this
   // moment puts them and can move them on from there.
   pose(clipTime(*clip_, elapsed_));
+  std::uint32_t entry = entries_;
   fireEvents(from, elapsed_);
   begun_ = true;
+  if (entries_ != entry || restart_ || !enabled) return;
+  // A clip that has just played through hands over at once, so that what is
+  // shown at this moment is already the next state's first pose.
+  if (clipDone(*clip_, elapsed_) && takeTransition() && clip_) pose(0);
 }
 
 void Animator::pose(float t) {

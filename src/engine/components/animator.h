@@ -41,14 +41,14 @@ class Animator : public Component {
   // Moves the animation on by dt seconds of game time: takes a transition
   // whose conditions hold, poses the objects and calls the events passed.
   // The runtime's stepper calls it once a frame for enabled, active animators.
-  void advance(float dt);
+  void advance(double dt);
   // Seconds since the current state began.
   double stateTime() const { return elapsed_; }
 
  private:
   void enter(const std::string& name);
   bool conditionsHold(const StateTransition& t) const;
-  void takeTransition();
+  bool takeTransition();
   void pose(float t);
   void fireEvents(double from, double to);
 
