@@ -211,5 +211,30 @@ const TransitionCase kTransitionCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Animator, AnimatorTransitions, ::testing::ValuesIn(kTransitionCases));
 
+TEST(Animator, AClipThatEndsHandsOverInTheFrameItEnds) {
+  TestEngine e;
+  Gate g(e);
+  auto hold = std::make_shared<Clip>();
+  hold->name = "Hold";
+  ClipTrack half;
+  half.path = "Bar";
+  half.property = TrackProperty::Rotation;
+  half.keys = {{0, {0, 0, 45, 0}}};
+  hold->tracks = {half};
+  auto ctl = std::make_shared<AnimatorController>();
+  ctl->name = "Gate";
+  ctl->states = {{"Up", "Raise"}, {"Half", "Hold"}};
+  ctl->transitions = {{"Up", "Half", {}, true}};
+  e.rt.world().animations.clips["Hold"] = hold;
+  e.rt.world().animations.controllers["Gate"] = ctl;
+  g.animator->clip.clear();
+  g.animator->controller = "Gate";
+  e.seconds(1);  // sixty frames: the raise's last one
+  EXPECT_EQ(g.animator->state, "Half");
+  EXPECT_EQ(g.animator->lastState, "Up");
+  EXPECT_NEAR(g.angle(), 45, 1e-3);
+  EXPECT_EQ(g.pings(), 1);  // the raise's end event came first
+}
+
 }  // namespace
 }  // namespace enginetest

@@ -140,6 +140,9 @@ void Animator::advance(double dt) {
   if (!clip_) return;
   double from = elapsed_;
   elapsed_ += std::max(0.0, dt);
+  // Within a rounding of its end a play has reached it, end events and all.
+  if (!clip_->loop && clipDone(*clip_, elapsed_))
+    elapsed_ = std::max<double>(elapsed_, clip_->length);
   // The pose first, so that an event's call sees the objects where this
   // moment puts them and can move them on from there.
   pose(clipTime(*clip_, elapsed_));
