@@ -25,6 +25,7 @@ std::string text(const FieldDesc* f) {
   return f && f->input.plain.is<std::string>() ? f->input.plain.as<std::string>() : "";
 }
 
+// Holds the scene's clips and controllers by name while the animators are checked.
 class Checker {
  public:
   Checker(const SceneDesc& scene, const SceneTree& tree, ErrorLog& log)

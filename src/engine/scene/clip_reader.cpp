@@ -15,6 +15,7 @@ namespace {
 const char* const kClipKeys = "length, loop, ease, tracks, events";
 const char* const kTrackKeys = "path, ease, position, rotation, scale, active, color";
 
+// A track key and what it moves, with the kind its values are read as.
 struct PropertyName {
   const char* key;
   TrackProperty property;
@@ -43,6 +44,7 @@ std::array<float, 4> numbersOf(const Value& v, FieldKind kind) {
   }
 }
 
+// Reads one clip at a time, sharing the file's error log and budget.
 class ClipReader {
  public:
   ClipReader(ErrorLog& log, Budget& budget) : log_(log), budget_(budget) {}

@@ -13,6 +13,7 @@ namespace {
 
 const char* const kTransitionKeys = "from, to, when, atEnd";
 
+// Reads one controller at a time, sharing the file's error log and budget.
 class ControllerReader {
  public:
   ControllerReader(ErrorLog& log, Budget& budget) : log_(log), budget_(budget) {}
