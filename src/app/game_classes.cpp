@@ -23,7 +23,7 @@
 #include "packages/vehicle/touch_control.h"
 #include "packages/vehicle/vehicle.h"
 #include "world/active_in_levels.h"
-#include "world/clip_event.h"
+#include "world/clip_relay.h"
 #include "world/collision_controls.h"
 #include "world/cut_scene_controller.h"
 #include "world/finish_line.h"
@@ -64,7 +64,7 @@ void registerAllClasses() {
   r.add(game::TimerTest::staticClass());
   r.add(game::FinisLine::staticClass());
   r.add(game::CutSceneController::staticClass());
-  r.add(game::ClipEvent::staticClass());
+  r.add(game::ClipRelay::staticClass());
   r.add(game::FuelDrain::staticClass());
   r.add(game::GearTint::staticClass());
   r.add(traffic::TrafficWheel::staticClass());

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/animation/animation_stepper.h"
 #include "engine/particles/particle_stepper.h"
 
 namespace engine {
@@ -90,6 +91,9 @@ void Runtime::frame(std::int64_t realTicks) {
   physics_->present(world_, clock_.fixedStepFraction());
   world_.runUpdates();
   scheduler_.resumeDue();
+  // Animation poses its objects in scaled game time, after the game has had
+  // its say this frame and before the cameras follow what moved.
+  stepAnimators(world_, Clock::seconds(clock_.deltaTicks()));
   world_.runLateUpdates();
   // Effects move once a frame in scaled game time, from where the late
   // updates left their objects and the view, so the picture shows them there.

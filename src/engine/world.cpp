@@ -451,6 +451,7 @@ void World::clear() {
   behavioursDirty_ = false;
   sky.reset();
   ambient = Color{0.2f, 0.2f, 0.2f, 1};
+  animations.clear();
   tearingDown_ = false;
 }
 

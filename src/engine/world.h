@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/animation/animation_library.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ref.h"
@@ -79,6 +80,7 @@ class World {
   Material* findMaterial(std::string_view name) const;
 
   Ref<Material> sky;
+  AnimationLibrary animations;  // the loaded scenes' clips and controllers
   Color ambient{0.2f, 0.2f, 0.2f, 1};
 
   // Removes a component (a behaviour with its hooks) at the end of the frame.

@@ -11,6 +11,7 @@ const ClassInfo& MeshRenderer::staticClass() {
           .field("enabled", &MeshRenderer::enabled)
           .field("mesh", &MeshRenderer::mesh)
           .field("size", &MeshRenderer::size)
+          .field("scale", &MeshRenderer::scale)
           .field("material", &MeshRenderer::material)
           // The material's look, read through the renderer as a player sees it.
           .property("color", {FieldKind::Color},

@@ -16,6 +16,7 @@ class MeshRenderer : public Component {
   bool enabled = true;
   std::string mesh = "box";
   Vec3 size{1, 1, 1};
+  Vec3 scale{1, 1, 1};  // what an animation grows or shrinks the drawn size by
   Ref<Material> material{"Renderer.material"};
 
   // This renderer's own copy of its material, made on first use, so that a

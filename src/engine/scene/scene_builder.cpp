@@ -96,6 +96,7 @@ void buildScene(const ScenePlan& plan, World& world) {
   }
   if (plan.sky >= 0) world.sky = refTo(*built.materials[static_cast<std::size_t>(plan.sky)]);
   if (plan.ambient) world.ambient = *plan.ambient;
+  world.animations.merge(plan.animations);
   for (std::size_t i = 0; i < plan.objects.size(); ++i)
     if (plan.objects[i].parent < 0) world.awaken(*built.objects[i]);
 }

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/animator_controller.h"
+#include "engine/animation/clip.h"
 #include "engine/math.h"
 #include "engine/reflection.h"
 #include "engine/scene/error_log.h"
@@ -45,6 +47,7 @@ struct FieldDesc {
   const FieldInfo* info = nullptr;
   FieldInput input;
   bool viaTemplate = false;  // written in a template: errors name the instance
+  SourcePos at;              // where the value was written
 };
 
 struct ComponentDesc {
@@ -71,12 +74,30 @@ struct MaterialDesc {
   std::vector<std::pair<const FieldInfo*, Value>> fields;
 };
 
+// A clip as written, with where its tracks and events were, for the checks
+// that need the scene's objects.
+struct ClipDesc {
+  Clip clip;
+  SourcePos at;
+  std::vector<SourcePos> trackAt;  // per track
+  std::vector<SourcePos> eventAt;  // per event
+};
+
+// A controller as written, with where each state names its clip.
+struct ControllerDesc {
+  AnimatorController controller;
+  SourcePos at;
+  std::vector<SourcePos> clipAt;  // per state
+};
+
 struct SceneDesc {
   std::optional<std::string> name;
   std::optional<std::string> sky;
   SourcePos skyAt;
   std::optional<Color> ambient;
   std::vector<MaterialDesc> materials;
+  std::vector<ClipDesc> clips;
+  std::vector<ControllerDesc> controllers;
   std::map<std::string, ObjectDesc, std::less<>> templates;
   std::vector<ObjectDesc> objects;
 };

@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include "engine/scene/clip_reader.h"
+#include "engine/scene/controller_reader.h"
+
 #include "engine/components/material.h"
 #include "engine/scene/field_reader.h"
 #include "engine/scene/value_reader.h"
@@ -13,12 +16,9 @@ namespace {
 
 constexpr std::size_t kMaxValues = 500'000;
 
-const char* const kTopKeys = "scene, sky, ambient, materials, templates, objects";
+const char* const kTopKeys =
+    "scene, sky, ambient, materials, clips, controllers, templates, objects";
 const char* const kObjectKeys = "name, tag, active, position, rotation, use, components, children";
-
-std::string repeatedKey(const std::string& key) {
-  return "key " + quoted(key) + " given twice";
-}
 
 }  // namespace
 
@@ -30,26 +30,7 @@ SceneParser::SceneParser(ErrorLog& log)
 
 std::vector<SceneParser::Entry> SceneParser::entries(const YAML::Node& map,
                                                      const Repeat& repeated) {
-  std::vector<Entry> out;
-  std::set<std::string, std::less<>> seen;
-  SourcePos mapAt = positionOf(map);
-  for (auto it = map.begin(); it != map.end(); ++it) {
-    // Copies: the iterator hands out a temporary pair.
-    YAML::Node key = it->first;
-    YAML::Node value = it->second;
-    SourcePos keyAt = positionOf(key, mapAt);
-    if (!budget_.spend(keyAt)) break;
-    if (!key.IsScalar()) {
-      log_.add(keyAt, "expected a key name, got " + describe(key));
-      continue;
-    }
-    if (!seen.insert(key.Scalar()).second) {
-      log_.add(keyAt, repeated(key.Scalar()));
-      continue;
-    }
-    out.push_back({key.Scalar(), key, value, keyAt, valuePosition(key, value)});
-  }
-  return out;
+  return mapEntries(map, repeated, log_, budget_);
 }
 
 SceneDesc SceneParser::parse(const YAML::Node& root) {
@@ -65,15 +46,17 @@ SceneDesc SceneParser::parse(const YAML::Node& root) {
     return scene;
   }
   // Read in a fixed order whatever the file's order: templates before objects.
-  std::optional<Entry> name, sky, ambient, materials, templates, objects;
+  std::optional<Entry> name, sky, ambient, materials, clips, controllers, templates, objects;
   for (Entry& e : entries(root, repeatedKey)) {
-    std::optional<Entry>* slot = e.key == "scene"       ? &name
-                                 : e.key == "sky"       ? &sky
-                                 : e.key == "ambient"   ? &ambient
-                                 : e.key == "materials" ? &materials
-                                 : e.key == "templates" ? &templates
-                                 : e.key == "objects"   ? &objects
-                                                        : nullptr;
+    std::optional<Entry>* slot = e.key == "scene"         ? &name
+                                 : e.key == "sky"         ? &sky
+                                 : e.key == "ambient"     ? &ambient
+                                 : e.key == "materials"   ? &materials
+                                 : e.key == "clips"       ? &clips
+                                 : e.key == "controllers" ? &controllers
+                                 : e.key == "templates"   ? &templates
+                                 : e.key == "objects"     ? &objects
+                                                          : nullptr;
     if (slot) {
       *slot = std::move(e);
     } else {
@@ -94,6 +77,9 @@ SceneDesc SceneParser::parse(const YAML::Node& root) {
       scene.ambient = c->as<Color>();
   }
   if (materials) readMaterials(materials->value, materials->valueAt, scene);
+  if (clips) scene.clips = readClips(clips->value, clips->valueAt, log_, budget_);
+  if (controllers)
+    scene.controllers = readControllers(controllers->value, controllers->valueAt, log_, budget_);
   if (templates) readTemplates(templates->value, templates->valueAt, scene);
   if (objects) {
     scene.objects = readObjects(objects->value, objects->valueAt, 0, "objects");
@@ -287,7 +273,7 @@ std::optional<ComponentDesc> SceneParser::readComponent(const Entry& entry) {
       continue;
     }
     if (auto in = readFieldInput(e.value, f->type, what, e.valueAt, log_, budget_))
-      c.fields.push_back({f, std::move(*in), false});
+      c.fields.push_back({f, std::move(*in), false, e.valueAt});
   }
   return c;
 }

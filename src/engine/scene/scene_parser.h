@@ -9,6 +9,7 @@
 
 #include "engine/scene/budget.h"
 #include "engine/scene/error_log.h"
+#include "engine/scene/map_entries.h"
 #include "engine/scene/scene_description.h"
 
 namespace engine::scene {
@@ -26,14 +27,8 @@ class SceneParser {
   SceneDesc parse(const YAML::Node& root);
 
  private:
-  struct Entry {
-    std::string key;
-    YAML::Node keyNode;
-    YAML::Node value;
-    SourcePos keyAt;
-    SourcePos valueAt;
-  };
-  using Repeat = std::function<std::string(const std::string& key)>;
+  using Entry = MapEntry;
+  using Repeat = RepeatedKey;
 
   // The entries of a map keyed by names; other keys and repeats are errors.
   std::vector<Entry> entries(const YAML::Node& map, const Repeat& repeated);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/animation_library.h"
 #include "engine/math.h"
 #include "engine/reflection.h"
 #include "engine/value.h"
@@ -60,6 +61,7 @@ struct ScenePlan {
   std::vector<PlanObject> objects;  // scene order
   int sky = -1;                     // a material
   std::optional<Color> ambient;
+  AnimationLibrary animations;
 };
 
 }  // namespace engine::scene

@@ -5,6 +5,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include "engine/scene/animation_checker.h"
 #include "engine/scene/scene_parser.h"
 #include "engine/scene/scene_planner.h"
 #include "engine/scene/template_expander.h"
@@ -27,6 +28,7 @@ std::unique_ptr<ScenePlan> readChecked(std::string_view text, const std::string&
   SceneTree tree = TemplateExpander(desc, log).expand();
   std::string name = desc.name.value_or(std::filesystem::path(fileName).stem().string());
   ScenePlan plan = ScenePlanner(desc, tree, log).plan(std::move(name));
+  plan.animations = checkAnimations(desc, tree, log);
   if (log.failed()) return nullptr;
   return std::make_unique<ScenePlan>(std::move(plan));
 }

@@ -218,7 +218,7 @@ void ScenePass::collectMeshes(const engine::World& world) {
     int mesh = MeshLibrary::index(r.mesh);
     Vec3 p = o->position();
     Quat q = o->rotation();
-    Vec3 size = r.size;
+    Vec3 size{r.size.x * r.scale.x, r.size.y * r.scale.y, r.size.z * r.scale.z};
     if (MeshLibrary::flat(mesh)) {
       // Remembered as ground for the shadows; lying flat, only yaw matters.
       Vec3 ax = q.rotate({size.x * 0.5f, 0, 0}), az = q.rotate({0, 0, size.z * 0.5f});

@@ -1,26 +1,21 @@
-#include "world/clip_event.h"
+#include "world/clip_relay.h"
 
 #include "engine/guard.h"
 #include "engine/reflection.h"
 
 namespace game {
 
-const engine::ClassInfo& ClipEvent::staticClass() {
+const engine::ClassInfo& ClipRelay::staticClass() {
   static const engine::ClassInfo info =
-      engine::ClassBuilder<ClipEvent, engine::Behaviour>("ClipEvent")
-          .field("time", &ClipEvent::time)
-          .field("target", &ClipEvent::target)
-          .field("method", &ClipEvent::method)
+      engine::ClassBuilder<ClipRelay, engine::Behaviour>("ClipRelay")
+          .field("target", &ClipRelay::target)
+          .field("method", &ClipRelay::method)
+          .method("Relay", &ClipRelay::Relay)
           .build();
   return info;
 }
 
-void ClipEvent::start() {
-  startRoutine("play", play());
-}
-
-engine::Routine ClipEvent::play() {
-  co_await engine::wait(time);
+void ClipRelay::Relay() {
   engine::GameObject& to = *target;
   for (const auto& c : to.components()) {
     const engine::ClassInfo& cls = c->classInfo();
