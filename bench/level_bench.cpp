@@ -56,7 +56,6 @@ std::unique_ptr<app::Game> startLevel(int level, std::string& error) {
     engine::GameObject& copy = world.instantiate(*car, traffic);
     copy.setPosition({car->position().x, car->position().y, z});
   }
-  if (std::getenv("BENCH_CARS")) std::fprintf(stderr, "%d cars\n", trafficCars(world));
   vehicle::Controls::autopilot = true;
   return game;
 }
