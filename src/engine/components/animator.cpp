@@ -194,9 +194,11 @@ void Animator::fireEvents(double from, double to) {
       if (const MethodInfo* m = cls.method(e->method); m && m->arg == ArgKind::None)
         calls.emplace_back(refTo(*c), m);
     }
-    for (const auto& [ref, m] : calls)
-      if (Component* c = ref.tryGet())
+    for (const auto& call : calls)
+      if (Component* c = call.first.tryGet()) {
+        const MethodInfo* m = call.second;
         guarded(c->classInfo().name, m->name, [&] { m->invoke(*c, Value()); });
+      }
     // A call that changed the state or stopped the animator ends this pass.
     if (entries_ != entry || restart_ || !enabled) return;
   }

@@ -61,8 +61,11 @@ void buildScene(const ScenePlan& plan, World& world) {
   Built built;
   for (const PlanMaterial& m : plan.materials) {
     Material& material = world.createMaterial(m.name);
-    for (const auto& [field, value] : m.fields)
+    for (const auto& entry : m.fields) {
+      const auto& field = entry.first;
+      const auto& value = entry.second;
       guarded("Material", field->name, [&] { field->set(&material, value); });
+    }
     built.materials.push_back(&material);
   }
   for (const PlanObject& o : plan.objects) {
