@@ -95,8 +95,13 @@ int main(int argc, char** argv) {
   double menuFps = framesPerSecond(frames, [&](int) { rt.frame(); });
 
   game::MainMenu::levelNo = level;
+  auto loadStart = Clock::now();
   rt.scenes().load(2);
-  for (int i = 0; i < 120; ++i) rt.frame();  // past the level's start-up
+  rt.frame();  // the load happens at this frame's end
+  rt.frame();  // and the level's first picture
+  glFinish();
+  double levelLoadMs = msSince(loadStart);
+  for (int i = 0; i < 118; ++i) rt.frame();  // past the level's start-up
   if (std::getenv("BENCH_STAGES")) std::fprintf(stderr, "level %ld kB\n", rssKb());
   engine::FrameInfo info;
   double levelFps = framesPerSecond(frames, [&](int) { rt.frame(); });
@@ -123,15 +128,24 @@ int main(int argc, char** argv) {
     window->swap();
   });
 
+  // What the window and the driver cost with nothing drawn at all.
+  double bareFps = framesPerSecond(frames, [&](int) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    window->swap();
+  });
+
   engine::Vec2 size = window->pixelSize();
   std::printf("window            %dx%d %s, render scale %.2f\n", int(size.x), int(size.y),
               window->gles() ? "GLES 3" : "GL 3.3", gl.renderScale());
   std::printf("first frame       %.1f ms from start\n", firstFrameMs);
+  std::printf("level load        %.1f ms (to its first picture)\n", levelLoadMs);
   std::printf("menu frame        %.1f fps (game and picture)\n", menuFps);
   std::printf("level %d frame     %.1f fps (game and picture)\n", level, levelFps);
   std::printf("level %d picture   %.1f fps (drawing only)\n", level, drawFps);
   if (lampsFps > 0) std::printf("level %d lamps on  %.1f fps (drawing only)\n", level, lampsFps);
   std::printf("reference         %.1f fps (2,000 lit boxes + 200 sprites)\n", refFps);
+  std::printf("bare frame        %.1f fps (clear and swap only)\n", bareFps);
   std::printf("level / reference %.2f\n", levelFps / refFps);
   std::printf("peak RSS          %.1f MB (the game, before the reference)\n",
               usage.ru_maxrss / 1024.0);

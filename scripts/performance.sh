@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Measures the game on this machine and writes docs/performance.md: logic and
+# physics per frame, the drawn level against a bare clear-and-swap and a fixed
+# reference workload on two cores, start to first frame, level load, peak
+# memory, a whole 300 s level headless and the 1,000-attempt soak.
+#   bash scripts/performance.sh     (builds the release first)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh release >/dev/null
+out=docs/performance.md
+bench=build/release/bench
+two=(taskset -c 0,1 env LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy)
+
+logic=$("$bench/level_bench" 2>/dev/null | awk '/median/ || /WholeLevel/')
+l3=$("${two[@]}" "$bench/render_bench" 300 3 2>/dev/null)
+l8=$("${two[@]}" "$bench/render_bench" 300 8 2>/dev/null)
+soak=$(bash scripts/soak.sh 1000)
+field() { echo "$1" | awk -v k="$2" 'index($0, k) == 1 { sub(k, ""); print $1 " " $2; exit }'; }
+
+{
+  echo "# How fast Switchback runs"
+  echo
+  echo "Made by \`bash scripts/performance.sh\` on $(date -u +%Y-%m-%d), on $(nproc) cores"
+  echo "($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')); the drawn"
+  echo "figures on two of them with Mesa's software renderer, 1280x720 offscreen."
+  echo
+  echo "## Logic and physics (one core, \`level_bench\`)"
+  echo
+  echo "A frame of the level with physics, the bus on the autopilot and ten traffic"
+  echo "cars, median over five runs of 900 frames; then a whole 300 s level."
+  echo
+  echo '```'
+  echo "$logic"
+  echo '```'
+  echo
+  echo "## The picture (two cores, \`render_bench\`)"
+  echo
+  echo "| | level 3 | level 8 (rain, night) |"
+  echo "|---|---|---|"
+  for k in "first frame" "level load" "menu frame"; do
+    echo "| $k | $(field "$l3" "$k") | $(field "$l8" "$k") |"
+  done
+  echo "| level, game and picture | $(field "$l3" "level 3 frame") | $(field "$l8" "level 8 frame") |"
+  echo "| level, picture only | $(field "$l3" "level 3 picture") | $(field "$l8" "level 8 picture") |"
+  echo "| level, headlamps on | $(field "$l3" "level 3 lamps on") | $(field "$l8" "level 8 lamps on") |"
+  for k in "reference" "bare frame" "peak RSS"; do
+    echo "| $k | $(field "$l3" "$k") | $(field "$l8" "$k") |"
+  done
+  echo
+  echo "The reference draws 2,000 lit boxes in one call and 200 sprites; the bare"
+  echo "frame only clears and swaps, which is what the window and driver cost."
+  echo "(Headlamps show, and cost, only under a night sky, so level 3's row is the"
+  echo "daylight picture again.)"
+  echo
+  echo "## A soak (\`scripts/soak.sh\`)"
+  echo
+  echo '```'
+  echo "$soak"
+  echo '```'
+} > "$out"
+echo "wrote $out"
