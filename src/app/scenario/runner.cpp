@@ -1,14 +1,13 @@
 #include "app/scenario/runner.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "app/game.h"
 #include "app/scenario/compare.h"
 #include "app/scenario/walker.h"
 #include "engine/behaviour.h"
+#include "engine/capped_file.h"
 #include "engine/components/box_collider.h"
 #include "engine/components/slider.h"
 #include "engine/guard.h"
@@ -299,25 +298,20 @@ bool Runner::execute(const Command& c) {
 
 int runScenarioFile(const std::string& file, app::Game& game, std::ostream& out,
                     std::ostream& err) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) {
-    err << file << ": cannot read the scenario: it is a directory\n";
-    return 2;
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    err << file << ": cannot read the scenario\n";
-    return 2;
-  }
-  // Read no further than the cap, whatever the file is (/dev/zero has no end).
   std::string text;
-  char buffer[1 << 16];
-  while (text.size() <= kMaxScriptBytes && (in.read(buffer, sizeof buffer) || in.gcount() > 0))
-    text.append(buffer, std::size_t(in.gcount()));
-  if (text.size() > kMaxScriptBytes) {
-    err << file << ": too large for a scenario (more than " << (kMaxScriptBytes >> 20)
-        << " MiB)\n";
-    return 2;
+  switch (engine::readCappedFile(file, kMaxScriptBytes, text)) {
+    case engine::FileRead::Ok:
+      break;
+    case engine::FileRead::Directory:
+      err << file << ": cannot read the scenario: it is a directory\n";
+      return 2;
+    case engine::FileRead::TooLarge:
+      err << file << ": too large for a scenario (more than " << (kMaxScriptBytes >> 20)
+          << " MiB)\n";
+      return 2;
+    default:
+      err << file << ": cannot read the scenario\n";
+      return 2;
   }
   Script script;
   std::vector<std::string> errors;

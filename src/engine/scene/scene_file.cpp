@@ -1,8 +1,8 @@
 #include "engine/scene/scene_file.h"
 
-#include <fstream>
 #include <iterator>
 
+#include "engine/capped_file.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/scene/scene_plan.h"
 #include "engine/scene/scene_reader.h"
@@ -26,25 +26,19 @@ SceneFile::~SceneFile() = default;
 std::shared_ptr<const SceneFile> SceneFile::load(const std::filesystem::path& file,
                                                  std::vector<SceneError>& errors) {
   std::string name = file.string();
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) {
-    errors.push_back({name, 0, 0, "cannot read: it is a directory"});
-    return nullptr;
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    errors.push_back({name, 0, 0, "cannot open the file"});
-    return nullptr;
-  }
   std::string text;
-  char buf[1 << 16];
-  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-    text.append(buf, static_cast<std::size_t>(in.gcount()));
-    if (text.size() > scene::kMaxSceneBytes) break;  // refused by the reader, unread
-  }
-  if (in.bad()) {
-    errors.push_back({name, 0, 0, "cannot read the file"});
-    return nullptr;
+  switch (readCappedFile(file, scene::kMaxSceneBytes, text)) {
+    case FileRead::Directory:
+      errors.push_back({name, 0, 0, "cannot read: it is a directory"});
+      return nullptr;
+    case FileRead::CannotOpen:
+      errors.push_back({name, 0, 0, "cannot open the file"});
+      return nullptr;
+    case FileRead::CannotRead:
+      errors.push_back({name, 0, 0, "cannot read the file"});
+      return nullptr;
+    default:
+      break;  // too large: the reader refuses it, with its own words
   }
   return parse(text, name, errors);
 }

@@ -459,8 +459,8 @@ void BulletPhysics::step(engine::World& world, double seconds) {
     impl_->syncWheels(*v, float(seconds));
     if (v->caster) v->caster->beginStep();
   }
-  for (auto& b : impl_->bodies)
-    if (b->inWorld) b->previous = b->body->getWorldTransform();
+  for (auto& b : impl_->bodies)  // only moving bodies are drawn between steps
+    if (b->inWorld && b->dynamic()) b->previous = b->body->getWorldTransform();
   // Exactly one step of the engine's fixed length: the engine keeps the count.
   impl_->dynamics.stepSimulation(btScalar(seconds), 0, btScalar(seconds));
   impl_->lastStep = float(seconds);
