@@ -14,6 +14,7 @@
 #include "engine/components/rigidbody.h"
 #include "engine/components/slider.h"
 #include "engine/components/text.h"
+#include "engine/geometry/generated_mesh.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
@@ -27,7 +28,7 @@ void registerEngineClasses() {
         &Rigidbody::staticClass(), &Animator::staticClass(), &AudioSource::staticClass(),
         &ParticleSystem::staticClass(), &Text::staticClass(), &Image::staticClass(),
         &Button::staticClass(), &Slider::staticClass(), &RectTransform::staticClass(),
-        &Canvas::staticClass()})
+        &Canvas::staticClass(), &GeneratedMesh::staticClass()})
     r.add(*info);
 }
 
