@@ -56,20 +56,30 @@ engine::GameObject& tagged(const char* path) {
   return *found;
 }
 
-// Stops and fuel pumps share one parking pose, so the bus always lines up
-// with the door's passengers and the pump's hose.
-void parkAtMarker() {
+// A stop or a pump parks the bus at its own pose, a child named
+// "BusPosition" of its trigger, so that the bus lines up with that stop's
+// passengers or that pump's hose; a trigger without one uses the level's
+// shared pose. (With one shared pose, a level with a stop and a pump sent the
+// bus back to the stop when it reached the pump.)
+void parkAtMarker(const engine::Collision& cool) {
+  GameObject& trigger = *cool.other;
+  for (int i = 0; i < trigger.childCount(); ++i)
+    if (trigger.child(i).name() == "BusPosition") {
+      vehicle::playerVehicle().placeAt(trigger.child(i));
+      return;
+    }
   vehicle::playerVehicle().placeAt(*points().BusPosition);
 }
 
 // The bus waits at a stop for the player to open the door; the door button's
 // closer releases it. The night stop of level 5 is lit so that the boarding
 // passengers can be seen.
-void stopHold(CollisionControls& bus, const Ref<GameObject>& group, bool lightTheStop = false) {
+void stopHold(CollisionControls& bus, const engine::Collision& cool, const Ref<GameObject>& group,
+              bool lightTheStop = false) {
   bus.Doorcam->setActive(true);
   if (lightTheStop) manager().DirectionalLight->intensity = 0.8f;
   manager().drivingCamera().enabled = false;
-  parkAtMarker();
+  parkAtMarker(cool);
   manager().DoorPopUp->setActive(true);
   vehicle::playerVehicle().child(14).setActive(false);
   group->setActive(true);
@@ -149,10 +159,11 @@ engine::Routine trees() {
 
 // Refuelling: the bus is parked at the pump and held for the fill. The slow
 // motion is left on; the fuel panel's closer restores time.
-engine::Routine fuelStop(CollisionControls& bus, Ref<GameObject> passed, Ref<GameObject> next) {
+engine::Routine fuelStop(CollisionControls& bus, engine::Collision cool, Ref<GameObject> passed,
+                         Ref<GameObject> next) {
   passed->setActive(false);
   next->setActive(true);
-  parkAtMarker();
+  parkAtMarker(cool);
   manager().FuelPumpPanel->setActive(true);
   engine::gameClock().setTimeScale(0.2f);
   freeze(bus);
@@ -169,14 +180,14 @@ engine::Routine firstStop(CollisionControls& bus, engine::Collision cool) {
     case 4:
     case 6:
     case 9:
-      stopHold(bus, bus.Passenger1);
+      stopHold(bus, cool, bus.Passenger1);
       break;
     case 5:
-      stopHold(bus, bus.PassengeRL5, true);
+      stopHold(bus, cool, bus.PassengeRL5, true);
       break;
     case 7:
     case 10:
-      stopHold(bus, bus.PassengeRL5);
+      stopHold(bus, cool, bus.PassengeRL5);
       break;
     default:
       break;
@@ -231,14 +242,15 @@ engine::Routine CollisionControls::Trigger(engine::Collision cool) {
   if (is("WaterCollider")) co_await waterCrossing(*this);
   if (is("Patay")) co_await trees();
   if (is("FuelPoint"))
-    holder(*this).startRoutine("Fuel", fuelStop(*this, points().ParkingPoint2, points().FuelPoint));
-  if (is("FuelPoint8"))
     holder(*this).startRoutine("Fuel",
-                               fuelStop(*this, points().ParkingPoint1, points().ParkingPoint2));
+                               fuelStop(*this, cool, points().ParkingPoint2, points().FuelPoint));
+  if (is("FuelPoint8"))
+    holder(*this).startRoutine(
+        "Fuel", fuelStop(*this, cool, points().ParkingPoint1, points().ParkingPoint2));
   if (is("POint2ndLevel6th")) {
     points().ParkingPoint1->setActive(false);
     points().ParkingPoint2->setActive(true);
-    stopHold(*this, PassengeRL5);
+    stopHold(*this, cool, PassengeRL5);
   }
   if (is("Point1")) holder(*this).startRoutine("Stop", firstStop(*this, cool));
   if (is("CubeOpen1")) holder(*this).startRoutine("Checkpost", checkpost(*this, cool));
