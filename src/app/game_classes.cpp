@@ -23,6 +23,7 @@
 #include "packages/vehicle/touch_control.h"
 #include "packages/vehicle/vehicle.h"
 #include "world/active_in_levels.h"
+#include "world/level_place.h"
 #include "world/clip_relay.h"
 #include "world/collision_controls.h"
 #include "world/cut_scene_controller.h"
@@ -56,6 +57,7 @@ void registerAllClasses() {
   r.add(game::ChildrenGet::staticClass());
   r.add(game::CollisionControls::staticClass());
   r.add(game::ActiveInLevels::staticClass());
+  r.add(game::LevelPlace::staticClass());
   r.add(game::ParkingPoints::staticClass());
   r.add(game::Passenger::staticClass());
   r.add(game::PassenegrMovement::staticClass());

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/behaviour.h"
+#include "engine/object.h"
+
+namespace game {
+
+// Puts one of the scene's shared objects (a stop's passengers, a guard, a
+// view) where the level being played needs it. It sits on a marker under
+// that level's own group of objects, which only that level switches on, so
+// the level's layout says where its stop is and the shared object follows.
+class LevelPlace : public engine::Behaviour {
+  ENGINE_COMPONENT(LevelPlace)
+ public:
+  engine::Ref<engine::GameObject> target{"LevelPlace.target"};
+
+  // As the level's group is switched on, before the moved object starts.
+  void awake() override;
+};
+
+}  // namespace game
