@@ -1,6 +1,7 @@
 // What a drawn frame of the real level costs on this machine's GL, against a
 // fixed reference workload; with the time to the first frame and peak memory.
-//   render_bench [FRAMES] [LEVEL]; BENCH_GENERATED=1 adds large generated ground
+//   render_bench [FRAMES] [LEVEL]; BENCH_GENERATED=1 adds large generated
+// ground; BENCH_SHOT=FILE keeps a picture of the level
 #include <epoxy/gl.h>
 #include <sys/resource.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "engine/components/mesh_renderer.h"
 #include "engine/log.h"
 #include "frontend/main_menu.h"
 #include "generated_ground.h"
@@ -104,10 +106,17 @@ int main(int argc, char** argv) {
   double levelLoadMs = msSince(loadStart);
   for (int i = 0; i < 118; ++i) rt.frame();  // past the level's start-up
   // The level on generated ground of a large level's size, round the bus.
+  GeneratedGround generated;
   if (std::getenv("BENCH_GENERATED")) {
     engine::Vec3 at;
     if (engine::GameObject* bus = rt.world().find("Bus").tryGet()) at = bus->position();
-    addGeneratedGround(rt.world(), {at.x, 0, at.z});
+    generated = addGeneratedGround(rt.world(), {at.x, 0, at.z});
+    // The land takes the place of the level's wide flat ground, as it will
+    // in a level that has it: drawn both, one would hide the other.
+    for (engine::Component* c : rt.world().componentsOf(engine::MeshRenderer::staticClass()))
+      if (auto& r = static_cast<engine::MeshRenderer&>(*c);
+          r.mesh == "plane" && r.size.x >= 100 && r.size.z >= 100)
+        r.enabled = false;
     for (int i = 0; i < 10; ++i) rt.frame();
     std::printf("generated ground  1 km x 1 km of land in 5 m cells, 3 km of road\n");
   }
@@ -115,6 +124,21 @@ int main(int argc, char** argv) {
   engine::FrameInfo info;
   double levelFps = framesPerSecond(frames, [&](int) { rt.frame(); });
   double drawFps = framesPerSecond(frames, [&](int) { gl.render(rt.world(), info); });
+  int generatedParts = gl.drawnGeneratedParts();
+  if (const char* shot = std::getenv("BENCH_SHOT")) {
+    std::string why;
+    if (!gl.screenshot(shot, why)) std::fprintf(stderr, "render_bench: %s\n", why.c_str());
+  }
+  // Each of the two alone, to see which one costs what.
+  double landFps = 0, roadFps = 0;
+  if (generated.land) {
+    generated.road->setActive(false);
+    landFps = framesPerSecond(frames, [&](int) { gl.render(rt.world(), info); });
+    generated.road->setActive(true);
+    generated.land->setActive(false);
+    roadFps = framesPerSecond(frames, [&](int) { gl.render(rt.world(), info); });
+    generated.land->setActive(true);
+  }
   // The same with the bus's headlamps on, as after the level's first pop-up
   // (they only show, and cost, under a night sky).
   double lampsFps = 0;
@@ -152,6 +176,11 @@ int main(int argc, char** argv) {
   std::printf("menu frame        %.1f fps (game and picture)\n", menuFps);
   std::printf("level %d frame     %.1f fps (game and picture)\n", level, levelFps);
   std::printf("level %d picture   %.1f fps (drawing only)\n", level, drawFps);
+  if (generated.land) {
+    std::printf("generated parts   %d in view\n", generatedParts);
+    std::printf("level %d land only %.1f fps (drawing only, road off)\n", level, landFps);
+    std::printf("level %d road only %.1f fps (drawing only, land off)\n", level, roadFps);
+  }
   if (lampsFps > 0) std::printf("level %d lamps on  %.1f fps (drawing only)\n", level, lampsFps);
   std::printf("reference         %.1f fps (2,000 lit boxes + 200 sprites)\n", refFps);
   std::printf("bare frame        %.1f fps (clear and swap only)\n", bareFps);

@@ -105,4 +105,8 @@ bool GlRenderer::screenshot(const std::string& file, std::string& error) {
   return true;
 }
 
+int GlRenderer::drawnGeneratedParts() const {
+  return scene_ ? scene_->drawnGeneratedParts() : 0;
+}
+
 }  // namespace platform

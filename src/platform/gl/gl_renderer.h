@@ -29,6 +29,8 @@ class GlRenderer : public engine::RenderBackend {
   bool windowed() const override { return true; }
   // The share of the window's resolution the 3D view is drawn at (0.5..1).
   float renderScale() const { return renderScale_; }
+  // Generated parts (road pieces, land tiles) in view in the last frame.
+  int drawnGeneratedParts() const;
 
  private:
   void draw(const engine::World& world, const engine::FrameInfo& frame);
