@@ -1,12 +1,14 @@
 // What the physics pays at level load for generated ground of a large level:
 // the land's grid, the road's tree of triangles, and the first step of a
-// world holding both (every body made).
+// world holding both (every body made); and the picture's sorting of the
+// road's faces for the shadows.
 #include <benchmark/benchmark.h>
 
 #include "engine/geometry/generated_mesh.h"
 #include "engine/log.h"
 #include "engine/world.h"
 #include "generated_ground.h"
+#include "platform/gl/triangle_heights.h"
 #include "platform/physics/bullet_physics.h"
 #include "platform/physics/grid_shape.h"
 #include "platform/physics/triangle_shape.h"
@@ -43,6 +45,17 @@ void BM_RoadTriangles(benchmark::State& state) {
   state.counters["triangles"] = double(g.road().collider->indices.size() / 3);
 }
 BENCHMARK(BM_RoadTriangles)->Unit(benchmark::kMillisecond);
+
+// The picture's side: the road's lying faces sorted for the shadows.
+void BM_RoadShadowBuckets(benchmark::State& state) {
+  Ground g;
+  for (auto _ : state) {
+    platform::TriangleHeights heights;
+    heights.build(g.road().collider);
+    benchmark::DoNotOptimize(&heights);
+  }
+}
+BENCHMARK(BM_RoadShadowBuckets)->Unit(benchmark::kMillisecond);
 
 void BM_FirstStepWithGeneratedGround(benchmark::State& state) {
   engine::Log::get().toNowhere();

@@ -117,8 +117,22 @@ int main(int argc, char** argv) {
       if (auto& r = static_cast<engine::MeshRenderer&>(*c);
           r.mesh == "plane" && r.size.x >= 100 && r.size.z >= 100)
         r.enabled = false;
+    auto first = Clock::now();
+    gl.render(rt.world(), {});  // uploads it all, and paints its textures
+    glFinish();
+    double uploadMs = msSince(first);
+    first = Clock::now();
+    gl.render(rt.world(), {});
+    glFinish();
+    double againMs = msSince(first);
+    first = Clock::now();
+    rt.frame();  // the physics makes its solids
+    glFinish();
+    double stepMs = msSince(first);
     for (int i = 0; i < 10; ++i) rt.frame();
     std::printf("generated ground  1 km x 1 km of land in 5 m cells, 3 km of road\n");
+    std::printf("generated first   %.1f ms picture (%.1f ms the next), %.1f ms game frame\n",
+                uploadMs, againMs, stepMs);
   }
   if (std::getenv("BENCH_STAGES")) std::fprintf(stderr, "level %ld kB\n", rssKb());
   engine::FrameInfo info;
