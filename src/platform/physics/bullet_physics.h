@@ -8,7 +8,8 @@
 namespace platform {
 
 // The physics world: a body for every rigid body and every collider of the
-// scene, stepped at the engine's fixed step. Poses go both ways: a move the
+// scene, and for the road triangles and land heights of its generated
+// meshes, stepped at the engine's fixed step. Poses go both ways: a move the
 // game makes (a teleport to a marker) moves the body and clears its velocity,
 // and after a step the moving bodies move their objects. Trigger and contact
 // changes go to the scene's handlers after each step; a volume whose object

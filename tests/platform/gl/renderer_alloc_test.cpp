@@ -15,6 +15,7 @@
 #include "engine/components/particle_system.h"
 #include "engine/components/rigidbody.h"
 #include "engine/components/text.h"
+#include "engine/geometry/generated_mesh.h"
 #include "engine/particles/particle_stepper.h"
 #include "engine/test_engine.h"
 #include "engine/ui/canvas.h"
@@ -72,6 +73,28 @@ TEST(GlRendererFrames, ASteadySceneAllocatesNothingPerFrame) {
   auto& gr = ground.addComponent<engine::MeshRenderer>();
   gr.mesh = "plane";
   gr.size = {50, 1, 50};
+  // Generated ground under the bodies' shadows: a part in its own material,
+  // one in its renderer's, triangles and a grid of heights.
+  auto& land = e.spawn("Land");
+  auto& lr = land.addComponent<engine::MeshRenderer>();
+  lr.mesh = "generated";
+  lr.material = engine::refTo(mat);
+  auto& generated = land.addComponent<engine::GeneratedMesh>();
+  auto quad = std::make_shared<engine::Geometry>();
+  for (float z : {-10.0f, 10.0f})
+    for (float x : {-10.0f, 10.0f}) quad->vertices.push_back({{x, 0.02f, z}, {0, 1, 0}, {x, z}});
+  quad->indices = {0, 2, 1, 1, 2, 3};
+  quad->computeBounds();
+  generated.parts.push_back({quad, {}, true});
+  generated.parts.push_back({quad, engine::refTo(mat), false});
+  generated.collider = quad;
+  auto grid = std::make_shared<engine::HeightGrid>();
+  grid->columns = grid->rows = 3;
+  grid->cell = 10;
+  grid->origin = {-10, 0, -10};
+  grid->heights.assign(9, 0.01f);
+  generated.heights = grid;
+  generated.version = 1;
   auto& smoke = e.spawn("Smoke");
   smoke.addComponent<engine::ParticleSystem>().loop = true;
   auto& canvas = e.spawn("Canvas");
