@@ -207,6 +207,7 @@ struct RoadBus {
   engine::GameObject& road = e.spawn("Road", nullptr, false);
   engine::GameObject& bus = e.spawn("Bus", nullptr, false);
   vehicle::Vehicle* v = nullptr;
+  Feeler* feeler = nullptr;
 
   RoadBus() {
     e.rt.setPhysics(std::make_unique<platform::BulletPhysics>(e.rt.world()));
@@ -219,6 +220,8 @@ struct RoadBus {
     bus.addComponent<engine::Rigidbody>().mass = 12000;
     bus.setPosition({0, 0.5f, 0});
     v = &bus.addComponent<vehicle::Vehicle>();
+    feeler = &bus.addComponent<Feeler>();
+    road.setTag("Road");
     e.rt.world().awaken(road);
     e.rt.world().awaken(bus);
     e.frames(100);
@@ -237,6 +240,8 @@ TEST(GeneratedPhysics, TheBusStandsStillOnAGeneratedRoad) {
     ASSERT_NEAR(b.bus.position().y, y, 0.002f) << "frame " << i;
   }
   EXPECT_NEAR(b.bus.position().z, 0, 0.01f);
+  EXPECT_EQ(b.feeler->events, (std::vector<std::string>{"+Road/Road"}))
+      << "its wheels, not its body, stand on the road's triangles";
 }
 
 TEST(GeneratedPhysics, TheBusDrivesUpARampOfTriangles) {
