@@ -208,7 +208,7 @@ TEST_F(SceneFileTest, BuildsMaterialsSkyAndAmbient) {
   engine::Material* asphalt = world.findMaterial("Asphalt");
   ASSERT_TRUE(asphalt);
   EXPECT_EQ(asphalt->color, (Color{0.3f, 0.3f, 0.3f, 1}));
-  EXPECT_EQ(asphalt->texture, "road");
+  EXPECT_EQ(asphalt->texture, "asphalt");
   EXPECT_EQ(asphalt->offset, (Vec2{0.5f, 0}));
   EXPECT_EQ(the<engine::MeshRenderer>(at(world, {"Depot"})).material.tryGet(), asphalt);
   EXPECT_EQ(the<TestDispatcher>(at(world, {"Depot"})).paint.tryGet(), asphalt);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/capped_file.h"
+#include "engine/scene/scene_assets.h"
 #include "engine/scene/scene_reader.h"
 #include "engine/scene/yaml_document.h"
 #include "engine/scene/yaml_node.h"
@@ -15,18 +16,6 @@ namespace engine::scene {
 namespace fs = std::filesystem;
 
 namespace {
-
-// The content folder of a scene file: the parent of the nearest folder
-// called `scenes` above it, else the file's own folder.
-fs::path contentRootOf(const fs::path& sceneFile) {
-  std::error_code ec;
-  fs::path file = fs::absolute(sceneFile, ec);
-  if (ec) file = sceneFile;
-  file = file.lexically_normal();
-  for (fs::path p = file.parent_path(); p.has_relative_path(); p = p.parent_path())
-    if (p.filename() == "scenes") return p.parent_path();
-  return file.parent_path();
-}
 
 // `path` lies inside `folder` (both in the same spelling: lexically).
 bool inside(const fs::path& path, const fs::path& folder) {
@@ -96,7 +85,7 @@ IncludeReader::IncludeReader(SceneParser& parser, ErrorLog& log, const fs::path&
                              std::size_t sceneBytes)
     : parser_(parser),
       log_(log),
-      root_(contentRootOf(sceneFile)),
+      root_(contentFolderOf(sceneFile)),
       bytesLeft_(kMaxSceneTotalBytes - std::min(sceneBytes, kMaxSceneTotalBytes)) {
   std::error_code ec;
   realRoot_ = fs::canonical(root_, ec);

@@ -75,6 +75,7 @@ struct MaterialDesc {
   std::string name;
   SourcePos at;  // where it was named
   std::vector<std::pair<const FieldInfo*, Value>> fields;
+  std::vector<SourcePos> fieldAt;  // per field: where its value was written
 };
 
 // A clip as written, with where its tracks and events were, for the checks

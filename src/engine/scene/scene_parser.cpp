@@ -164,8 +164,10 @@ void SceneParser::readMaterials(const YAML::Node& node, SourcePos at, SceneDesc&
         log_.add(e.keyAt, "unknown field " + quoted(e.key) + " in class Material");
         continue;
       }
-      if (auto v = readPlainValue(e.value, f->type.kind, "Material." + e.key, e.valueAt, log_))
+      if (auto v = readPlainValue(e.value, f->type.kind, "Material." + e.key, e.valueAt, log_)) {
         m.fields.emplace_back(f, std::move(*v));
+        m.fieldAt.push_back(e.valueAt);
+      }
     }
     if (!named) log_.add(itemAt, "a material needs a `name`");
     scene.materials.push_back(std::move(m));

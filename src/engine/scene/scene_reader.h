@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/scene/error_log.h"
+#include "engine/scene/scene_assets.h"
 #include "engine/scene/scene_plan.h"
 
 namespace engine::scene {
@@ -16,10 +17,12 @@ namespace engine::scene {
 inline constexpr std::size_t kMaxSceneBytes = 2u << 20;
 
 // Text to plan: YAML, format and class checks, included files, templates,
-// paths. Null, with at least one error logged, when anything is wrong.
-// `file` is where the text was read from, for the files it includes; without
-// it an `include:` is an error.
+// paths, the names of meshes, textures and sounds, required references. Null,
+// with at least one error logged, when anything is wrong. `file` is where the
+// text was read from, for the files it includes; without it an `include:` is
+// an error.
 std::unique_ptr<ScenePlan> readScene(std::string_view text, const std::string& fileName,
-                                     ErrorLog& log, const std::filesystem::path* file = nullptr);
+                                     ErrorLog& log, const std::filesystem::path* file = nullptr,
+                                     const SceneAssets& assets = {});
 
 }  // namespace engine::scene

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/nearest_name.h"
 #include "engine/scene/scene_parser.h"
 #include "engine/scene/yaml_node.h"
 
@@ -71,7 +72,9 @@ bool TemplateExpander::chainOf(const ObjectDesc& desc, std::vector<const ObjectD
     }
     auto found = scene_.templates.find(name);
     if (found == scene_.templates.end()) {
-      log_.add(cur->useAt, "unknown template " + quoted(name));
+      std::vector<std::string_view> known;
+      for (const auto& t : scene_.templates) known.push_back(t.first);
+      log_.add(cur->useAt, "unknown template " + quoted(name) + didYouMean(name, known));
       return false;
     }
     names.push_back(name);

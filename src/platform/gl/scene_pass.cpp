@@ -216,6 +216,7 @@ void ScenePass::collectMeshes(const engine::World& world) {
     const engine::GameObject* o = shown(r);
     if (!o || !r.enabled) continue;
     int mesh = MeshLibrary::index(r.mesh);
+    if (mesh == MeshLibrary::kGenerated) continue;  // its object's generated geometry is drawn
     Vec3 p = o->position();
     Quat q = o->rotation();
     Vec3 size{r.size.x * r.scale.x, r.size.y * r.scale.y, r.size.z * r.scale.z};
