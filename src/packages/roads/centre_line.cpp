@@ -85,7 +85,7 @@ CentreLine CentreLine::through(const std::vector<Vec3>& input, float spacing) {
     if (walked - line.samples_.back().along > spacing * 0.25f)
       line.samples_.push_back({dense.back(), {}, walked});
     else
-      line.samples_.back().position = dense.back();
+      line.samples_.back() = {dense.back(), {}, walked};
   }
   if (line.samples_.size() < 2) {
     line.samples_.clear();
