@@ -214,12 +214,13 @@ TEST_P(RoadRefused, NamesTheObjectAndBuildsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Road, RoadRefused,
-    ::testing::Values(BadRoad{"OnePoint", {{0, 0, 0}}, 8, 2, "needs at least two points, has 1"},
-                      BadRoad{"NoPoints", {}, 8, 2, "needs at least two points, has 0"},
-                      BadRoad{"NegativeWidth", {{0, 0, 0}, {0, 0, 10}}, -8, 2, "width must be"},
-                      BadRoad{"NegativeVerge", {{0, 0, 0}, {0, 0, 10}}, 8, -1, "width must be"},
-                      BadRoad{"AllInOnePlace", {{5, 0, 5}, {5, 0, 5}}, 8, 2, "its points all lie"},
-                      BadRoad{"TooLong", {{0, 0, 0}, {0, 0, 1e6f}}, 8, 2, "1000000 m is longer than a road"}),
+    ::testing::Values(
+        BadRoad{"OnePoint", {{0, 0, 0}}, 8, 2, "needs at least two points, has 1"},
+        BadRoad{"NoPoints", {}, 8, 2, "needs at least two points, has 0"},
+        BadRoad{"NegativeWidth", {{0, 0, 0}, {0, 0, 10}}, -8, 2, "width must be"},
+        BadRoad{"NegativeVerge", {{0, 0, 0}, {0, 0, 10}}, 8, -1, "width must be"},
+        BadRoad{"AllInOnePlace", {{5, 0, 5}, {5, 0, 5}}, 8, 2, "its points all lie"},
+        BadRoad{"TooLong", {{0, 0, 0}, {0, 0, 1e6f}}, 8, 2, "1000000 m is longer than a road"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
