@@ -279,7 +279,7 @@ TEST_F(SceneFileTest, ReportsEveryErrorInOnePassInTextOrder) {
   EXPECT_FALSE(file);
   EXPECT_EQ(allText(errors),
             "many.yaml:1:1: unknown top-level key 'weather' (expected scene, sky, ambient, "
-            "materials, clips, controllers, templates, objects)\n"
+            "include, materials, clips, controllers, templates, objects)\n"
             "many.yaml:4:37: Light.intensity: expected a number, got 'dim'\n"
             "many.yaml:4:43: unknown component class 'Engine'\n"
             "many.yaml:5:5: an object needs a `name`\n");

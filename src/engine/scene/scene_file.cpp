@@ -40,7 +40,11 @@ std::shared_ptr<const SceneFile> SceneFile::load(const std::filesystem::path& fi
     default:
       break;  // too large: the reader refuses it, with its own words
   }
-  return parse(text, name, errors);
+  scene::ErrorLog log(name);
+  std::unique_ptr<scene::ScenePlan> plan = scene::readScene(text, name, log, &file);
+  log.appendTo(errors);
+  if (!plan) return nullptr;
+  return std::make_shared<MadeSceneFile>(std::move(plan));
 }
 
 std::shared_ptr<const SceneFile> SceneFile::parse(std::string_view text,

@@ -20,10 +20,11 @@ struct ScenePlan;
 // built into a world any number of times.
 class SceneFile {
  public:
-  // Parse and validate everything; on any error returns nullptr and appends
-  // every error found (at least one).
+  // Parse and validate everything, the files it includes too; on any error
+  // returns nullptr and appends every error found (at least one).
   static std::shared_ptr<const SceneFile> load(const std::filesystem::path& file,
                                                std::vector<SceneError>& errors);
+  // The same over text already read: it cannot include other files.
   static std::shared_ptr<const SceneFile> parse(std::string_view text, const std::string& fileName,
                                                 std::vector<SceneError>& errors);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,9 +15,11 @@ namespace engine::scene {
 // 200 MB; the game's largest scene is some thirty times smaller.
 inline constexpr std::size_t kMaxSceneBytes = 2u << 20;
 
-// Text to plan: YAML, format and class checks, templates, paths. Null, with at
-// least one error logged, when anything is wrong.
+// Text to plan: YAML, format and class checks, included files, templates,
+// paths. Null, with at least one error logged, when anything is wrong.
+// `file` is where the text was read from, for the files it includes; without
+// it an `include:` is an error.
 std::unique_ptr<ScenePlan> readScene(std::string_view text, const std::string& fileName,
-                                     ErrorLog& log);
+                                     ErrorLog& log, const std::filesystem::path* file = nullptr);
 
 }  // namespace engine::scene

@@ -18,6 +18,7 @@ void mergeComponents(std::vector<ComponentDesc>& into, const std::vector<Compone
                              [&](const ComponentDesc& d) { return d.type == c.type; });
     if (same == into.end()) {
       into.push_back(c);
+      into.back().viaTemplate = viaTemplate;
       for (FieldDesc& f : into.back().fields) f.viaTemplate = viaTemplate;
       continue;
     }
@@ -95,6 +96,7 @@ void TemplateExpander::expandInto(SceneTree& tree, const ObjectDesc& desc, int p
 
   int index = static_cast<int>(tree.objects.size());
   TreeObject& o = tree.objects.emplace_back();
+  o.at = desc.at;
   o.parent = parent;
   (parent < 0 ? tree.roots : tree.objects[static_cast<std::size_t>(parent)].children)
       .push_back(index);
