@@ -1,6 +1,6 @@
 // What a drawn frame of the real level costs on this machine's GL, against a
 // fixed reference workload; with the time to the first frame and peak memory.
-//   render_bench [FRAMES] [LEVEL]
+//   render_bench [FRAMES] [LEVEL]; BENCH_GENERATED=1 adds large generated ground
 #include <epoxy/gl.h>
 #include <sys/resource.h>
 
@@ -12,6 +12,7 @@
 #include "app/game.h"
 #include "engine/log.h"
 #include "frontend/main_menu.h"
+#include "generated_ground.h"
 #include "platform/desktop/window.h"
 #include "platform/gl/gl_renderer.h"
 #include "reference_workload.h"
@@ -102,6 +103,14 @@ int main(int argc, char** argv) {
   glFinish();
   double levelLoadMs = msSince(loadStart);
   for (int i = 0; i < 118; ++i) rt.frame();  // past the level's start-up
+  // The level on generated ground of a large level's size, round the bus.
+  if (std::getenv("BENCH_GENERATED")) {
+    engine::Vec3 at;
+    if (engine::GameObject* bus = rt.world().find("Bus").tryGet()) at = bus->position();
+    addGeneratedGround(rt.world(), {at.x, 0, at.z});
+    for (int i = 0; i < 10; ++i) rt.frame();
+    std::printf("generated ground  1 km x 1 km of land in 5 m cells, 3 km of road\n");
+  }
   if (std::getenv("BENCH_STAGES")) std::fprintf(stderr, "level %ld kB\n", rssKb());
   engine::FrameInfo info;
   double levelFps = framesPerSecond(frames, [&](int) { rt.frame(); });

@@ -214,9 +214,9 @@ void ScenePass::collectMeshes(const engine::World& world) {
   for (engine::Component* c : world.componentsOf(engine::MeshRenderer::staticClass())) {
     auto& r = static_cast<engine::MeshRenderer&>(*c);
     const engine::GameObject* o = shown(r);
-    if (!o || !r.enabled) continue;
+    // Its generated mesh draws with its material; it draws nothing itself.
+    if (!o || !r.enabled || r.mesh == "generated") continue;
     int mesh = MeshLibrary::index(r.mesh);
-    if (mesh == MeshLibrary::kGenerated) continue;  // its object's generated geometry is drawn
     Vec3 p = o->position();
     Quat q = o->rotation();
     Vec3 size{r.size.x * r.scale.x, r.size.y * r.scale.y, r.size.z * r.scale.z};
@@ -271,10 +271,11 @@ void ScenePass::collectMeshes(const engine::World& world) {
                       offset.y};
     (color.a < 0.999f ? blended_ : opaque_)[mesh].push_back(inst);
   }
+  generated_.collect(world, view_, textures_);
 }
 
 float ScenePass::groundBelow(float x, float z, float top) const {
-  float best = -1e9f;
+  float best = generated_.groundBelow(x, z, top);
   for (const Ground& g : grounds_)
     if (x >= g.x0 && x <= g.x1 && z >= g.z0 && z <= g.z1 && g.top <= top && g.top > best)
       best = g.top;
@@ -303,9 +304,21 @@ void ScenePass::collectShadows(const engine::World& world) {
     float rx = size.x * 0.6f + 0.35f, fz = size.z * 0.6f + 0.35f;
     float shift = lean * std::min(size.y * 0.25f + height, 2.0f);
     Vec3 c{p.x - v.sunDir.x * shift, ground + 0.02f, p.z - v.sunDir.z * shift};
+    Vec3 across{r.x * rx, 0, r.z * rx}, along{f.x * fz, 0, f.z * fz};
+    if (generated_.groundBelow(p.x, p.z, p.y) >= ground) {
+      // On generated ground, which slopes, the spot leans with it: lying
+      // level, it would float over one end and sink into the other.
+      auto at = [&](Vec3 d) {
+        float h = generated_.groundBelow(c.x + d.x, c.z + d.z, p.y);
+        return h < -1e8f ? ground : h;
+      };
+      c.y = at({}) + 0.02f;
+      across.y = 0.5f * (at(across) - at(across * -1));
+      along.y = 0.5f * (at(along) - at(along * -1));
+    }
     if (!v.frustum.sphereVisible(c, std::max(rx, fz))) return;
-    shadows_.push_back({c.x, c.y, c.z, 0, r.x * rx, 0, r.z * rx, 0, f.x * fz, 0, f.z * fz, 0, 0.02f,
-                        0.03f, 0.05f, strength});
+    shadows_.push_back({c.x, c.y, c.z, 0, across.x, across.y, across.z, 0, along.x, along.y,
+                        along.z, 0, 0.02f, 0.03f, 0.05f, strength});
   };
   for (engine::Component* c : world.componentsOf(engine::Rigidbody::staticClass())) {
     const engine::GameObject* o = shown(*c);
@@ -320,20 +333,26 @@ void ScenePass::collectShadows(const engine::World& world) {
   for (engine::Component* c : world.componentsOf(engine::MeshRenderer::staticClass())) {
     auto& r = static_cast<engine::MeshRenderer&>(*c);
     const engine::GameObject* o = shown(r);
-    if (!o || !r.enabled || r.size.y < 0.8f || MeshLibrary::flat(MeshLibrary::index(r.mesh)))
+    if (!o || !r.enabled || r.size.y < 0.8f || MeshLibrary::flat(MeshLibrary::index(r.mesh)) ||
+        r.mesh == "generated")
       continue;
     if (underBody(*o)) continue;
     add(*o, {}, r.size);
   }
 }
 
-void ScenePass::drawMeshes(
-    const std::array<std::vector<MeshInstance>, MeshLibrary::kCount>& groups) {
+void ScenePass::drawMeshes(const std::array<std::vector<MeshInstance>, MeshLibrary::kCount>& groups,
+                           bool blended) {
   // Solids first, then roads, then the wide ground: what lies on the ground
   // hides it before it is drawn, so its hidden pixels are never shaded.
-  static constexpr int kOrder[MeshLibrary::kCount] = {
-      0, 1, 2, 3, 4, 6, MeshLibrary::kRoad, MeshLibrary::kPlane};
-  for (int m : kOrder) meshes_.draw(m, groups[m].data(), int(groups[m].size()));
+  static constexpr int kSolids[] = {0, 1, 2, 3, 4, 6};
+  for (int m : kSolids) meshes_.draw(m, groups[m].data(), int(groups[m].size()));
+  const auto& roads = groups[MeshLibrary::kRoad];
+  meshes_.draw(MeshLibrary::kRoad, roads.data(), int(roads.size()));
+  generated_.draw(GeneratedMeshes::kRoads, blended);
+  const auto& planes = groups[MeshLibrary::kPlane];
+  meshes_.draw(MeshLibrary::kPlane, planes.data(), int(planes.size()));
+  generated_.draw(GeneratedMeshes::kLand, blended);
 }
 
 void ScenePass::draw(const engine::World& world, int width, int height) {
@@ -386,7 +405,7 @@ void ScenePass::draw(const engine::World& world, int width, int height) {
   }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D_ARRAY, textures_.texture());
-  drawMeshes(opaque_);
+  drawMeshes(opaque_, false);
 
   sky_.draw(v);
   spots_.draw(v, shadows_, true);
@@ -398,7 +417,7 @@ void ScenePass::draw(const engine::World& world, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawMeshes(blended_);
+    drawMeshes(blended_, true);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }

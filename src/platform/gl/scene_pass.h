@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gl/generated_meshes.h"
 #include "platform/gl/mesh_library.h"
 #include "platform/gl/particle_pass.h"
 #include "platform/gl/scene_view.h"
@@ -28,6 +29,8 @@ class ScenePass {
   bool create(bool gles, std::string& error);
   // Draws the world's top camera into the bound framebuffer of that size.
   void draw(const engine::World& world, int width, int height);
+  // Generated parts (road pieces, land tiles) drawn in the last frame.
+  int drawnGeneratedParts() const { return generated_.drawnParts(); }
 
  private:
   struct Spot {
@@ -40,7 +43,8 @@ class ScenePass {
   void collectLights(const engine::World& world);
   void collectMeshes(const engine::World& world);
   void collectShadows(const engine::World& world);
-  void drawMeshes(const std::array<std::vector<MeshInstance>, MeshLibrary::kCount>& groups);
+  void drawMeshes(const std::array<std::vector<MeshInstance>, MeshLibrary::kCount>& groups,
+                  bool blended);
   float groundBelow(float x, float z, float top) const;
 
   // The mesh shader without and with headlights; the second built when a
@@ -50,6 +54,7 @@ class ScenePass {
   bool spotShaderTried_ = false;
   bool gles_ = false;
   MeshLibrary meshes_;
+  GeneratedMeshes generated_;
   TextureLibrary textures_;
   SkyPass sky_;
   SpotPass spots_;

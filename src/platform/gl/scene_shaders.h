@@ -43,7 +43,7 @@ void main() {
   }
   vUv = vec3(uv * iUv.xy + iUv.zw, iPosLayer.w);
   vLight = uAmbient * (0.75 + 0.25 * n.y) + uSunColor * max(dot(n, uSunDir), 0.0);
-  if (iSizeMetres.w > 0.0) {
+  if (iSizeMetres.w != 0.0) {
     // Broad light and dark patches across the land, so that the repeats of
     // its texture do not line up into a visible grid.
     vLight *= 1.0 + 0.09 * sin(world.x * 0.083 + 1.3) * sin(world.z * 0.061) +

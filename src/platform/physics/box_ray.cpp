@@ -1,5 +1,8 @@
 #include "platform/physics/box_ray.h"
 
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <cmath>
 
 namespace platform {
@@ -36,6 +39,22 @@ bool hitBox(const btVector3& from, const btVector3& to, const btVector3& h, btSc
   return true;
 }
 
+// The nearest triangle a ray crosses, in the shape's own frame; it starts
+// with the nearest hit found so far, so that only nearer triangles count.
+struct NearestTriangle : btTriangleRaycastCallback {
+  NearestTriangle(const btVector3& from, const btVector3& to, btScalar nearest)
+      : btTriangleRaycastCallback(from, to) {
+    m_hitFraction = nearest;
+  }
+  btScalar reportHit(const btVector3& normal, btScalar fraction, int, int) override {
+    hit = true;
+    this->normal = normal;
+    return fraction;
+  }
+  bool hit = false;
+  btVector3 normal{0, 1, 0};
+};
+
 struct Candidates : btBroadphaseRayCallback {
   Candidates(const btVector3& from, const btVector3& to, int mask, const btCollisionObject* skip)
       : from(from), to(to), mask(mask), skip(skip) {
@@ -51,9 +70,13 @@ struct Candidates : btBroadphaseRayCallback {
     if (!(proxy->m_collisionFilterGroup & mask)) return true;
     auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (object == skip || !object->hasContactResponse()) return true;
-    const auto* compound = dynamic_cast<const btCompoundShape*>(object->getCollisionShape());
-    if (!compound) return true;
+    const btCollisionShape* shape = object->getCollisionShape();
     const btTransform& pose = object->getWorldTransform();
+    const auto* compound = dynamic_cast<const btCompoundShape*>(shape);
+    if (!compound) {
+      hitTriangles(object, shape, pose);
+      return true;
+    }
     for (int i = 0; i < compound->getNumChildShapes(); ++i) {
       const auto* box = dynamic_cast<const btBoxShape*>(compound->getChildShape(i));
       if (!box) continue;
@@ -71,6 +94,23 @@ struct Candidates : btBroadphaseRayCallback {
           (pose.getBasis() * compound->getChildTransform(i).getBasis() * local).normalized();
     }
     return true;
+  }
+
+  void hitTriangles(const btCollisionObject* object, const btCollisionShape* shape,
+                    const btTransform& pose) {
+    btTransform toShape = pose.inverse();
+    NearestTriangle nearest(toShape * from, toShape * to, best.fraction);
+    if (const auto* grid = dynamic_cast<const btHeightfieldTerrainShape*>(shape)) {
+      grid->performRaycast(&nearest, nearest.m_from, nearest.m_to);
+    } else if (const auto* mesh = dynamic_cast<const btBvhTriangleMeshShape*>(shape)) {
+      // The tree walk changes nothing in the shape; the library only lacks the const.
+      const_cast<btBvhTriangleMeshShape*>(mesh)->performRaycast(&nearest, nearest.m_from,
+                                                                nearest.m_to);
+    }
+    if (!nearest.hit || nearest.m_hitFraction >= best.fraction) return;
+    best.object = object;
+    best.fraction = nearest.m_hitFraction;
+    best.normal = (pose.getBasis() * nearest.normal).normalized();
   }
 
   btVector3 from, to;

@@ -4,11 +4,11 @@
 
 namespace platform {
 
-// Where a ray first meets a solid body: every body of ours is a compound of
-// boxes, so the hit is found exactly, face by face, with the broadphase only
-// choosing the candidates. The physics library's own ray test is off by
-// centimetres on a long, narrow box such as a road, and a vehicle's springs
-// feel every centimetre of it as a bump.
+// Where a ray first meets a solid body, found exactly with the broadphase only
+// choosing the candidates: a compound of boxes face by face, a generated
+// road's triangles and the land's grid triangle by triangle. The physics
+// library's own ray test is off by centimetres on a long, narrow box such as
+// a road, and a vehicle's springs feel every centimetre of it as a bump.
 struct BoxRayHit {
   const btCollisionObject* object = nullptr;
   btScalar fraction = 1;  // of the way from the start to the end

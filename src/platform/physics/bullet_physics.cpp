@@ -9,9 +9,12 @@
 
 #include "engine/components/box_collider.h"
 #include "engine/components/rigidbody.h"
+#include "engine/geometry/generated_mesh.h"
 #include "engine/object.h"
 #include "platform/physics/box_ray.h"
 #include "platform/physics/contact_tracker.h"
+#include "platform/physics/grid_shape.h"
+#include "platform/physics/triangle_shape.h"
 
 namespace platform {
 
@@ -48,12 +51,25 @@ engine::GameObject* bodyOwner(engine::GameObject& o) {
 
 }  // namespace
 
+// The solids of one generated mesh, built once for each of its versions and
+// kept across rebuilds of the world, which happen whenever a collider comes
+// or goes: a road's tree of triangles is the dearest shape to make.
+struct GeneratedShapes {
+  engine::Ref<engine::GeneratedMesh> source;
+  unsigned version = 0;
+  std::unique_ptr<TriangleShape> triangles;  // null when it has none
+  std::unique_ptr<GridShape> grid;
+};
+
 // One body: a rigid body's object with its solid colliders (its own and its
-// children's), or one static collider, or one trigger volume.
+// children's), or one static collider, or one trigger volume, or one shape
+// of a generated mesh.
 struct Body {
   engine::Ref<engine::GameObject> object;
   engine::Ref<engine::Rigidbody> rigidbody;  // empty: it moves only when the game moves it
   std::vector<engine::Ref<engine::BoxCollider>> colliders;
+  engine::Ref<engine::GeneratedMesh> generated;    // its shape is in the generated shapes
+  btTransform place = btTransform::getIdentity();  // of the shape in its object's frame
   bool trigger = false;
   bool inWorld = false;
   std::uint32_t poseVersion = 0;
@@ -74,6 +90,7 @@ struct Body {
   bool wanted() const {
     engine::GameObject* o = object.tryGet();
     if (!o || !o->activeInHierarchy()) return false;
+    if (!generated.empty()) return generated.valid();
     for (const auto& c : colliders)
       if (engine::BoxCollider* b = c.tryGet(); b && b->enabled && b->object().activeInHierarchy())
         return true;
@@ -129,6 +146,7 @@ struct BulletPhysics::Impl {
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+  std::vector<std::unique_ptr<GeneratedShapes>> shapes;  // outlive the bodies made of them
   std::vector<std::unique_ptr<Body>> bodies;
   std::vector<std::unique_ptr<Wheels>> vehicles;
   ContactTracker tracker;
@@ -147,6 +165,11 @@ struct BulletPhysics::Impl {
 
   void build(engine::World& world);
   void add(engine::GameObject& owner, const engine::GameObject* only, bool trigger);
+  void addGenerated(engine::GameObject& o, const engine::GeneratedMesh& mesh,
+                    std::vector<std::unique_ptr<GeneratedShapes>>& built);
+  void addSolid(engine::GameObject& o, const engine::GeneratedMesh& mesh, btCollisionShape& shape,
+                const btTransform& place);
+  bool generatedChanged() const;
   void sync(Body& b);
   void writeBack(Body& b);
   void present(Body& b, double fraction);
@@ -224,8 +247,13 @@ void BulletPhysics::Impl::build(engine::World& world) {
   clear();
   // Bodies in scene order, so that the same scene always makes the same world.
   std::vector<engine::GameObject*> owners;
+  std::vector<std::unique_ptr<GeneratedShapes>> built;
   world.forEachObject([&](engine::GameObject& o) {
     for (const auto& c : o.components()) {
+      if (auto* mesh = dynamic_cast<engine::GeneratedMesh*>(c.get())) {
+        addGenerated(o, *mesh, built);
+        continue;
+      }
       auto* box = dynamic_cast<engine::BoxCollider*>(c.get());
       if (!box) continue;
       if (box->trigger) {
@@ -237,8 +265,56 @@ void BulletPhysics::Impl::build(engine::World& world) {
       }
     }
   });
+  shapes.swap(built);  // the shapes of versions gone go now, their bodies already gone
   for (auto& v : vehicles) attach(*v);
   dirty = false;
+}
+
+void BulletPhysics::Impl::addGenerated(engine::GameObject& o, const engine::GeneratedMesh& mesh,
+                                       std::vector<std::unique_ptr<GeneratedShapes>>& built) {
+  engine::Ref<engine::GeneratedMesh> source = engine::refTo(mesh);
+  auto kept = std::find_if(shapes.begin(), shapes.end(), [&](const auto& s) {
+    return s && s->source == source && s->version == mesh.version;
+  });
+  if (kept != shapes.end()) {
+    built.push_back(std::move(*kept));
+  } else {
+    auto s = std::make_unique<GeneratedShapes>();
+    s->source = source;
+    s->version = mesh.version;
+    if (mesh.collider && TriangleShape::usable(*mesh.collider))
+      s->triangles = std::make_unique<TriangleShape>(mesh.collider);
+    if (mesh.heights && mesh.heights->valid()) s->grid = std::make_unique<GridShape>(mesh.heights);
+    built.push_back(std::move(s));
+  }
+  GeneratedShapes& s = *built.back();
+  if (s.triangles) addSolid(o, mesh, *s.triangles, btTransform::getIdentity());
+  if (s.grid) addSolid(o, mesh, *s.grid, s.grid->place());
+}
+
+void BulletPhysics::Impl::addSolid(engine::GameObject& o, const engine::GeneratedMesh& mesh,
+                                   btCollisionShape& shape, const btTransform& place) {
+  auto b = std::make_unique<Body>();
+  b->object = o.self();
+  b->generated = engine::refTo(mesh);
+  b->place = place;
+  b->motion = std::make_unique<btDefaultMotionState>(poseOf(o) * place);
+  btRigidBody::btRigidBodyConstructionInfo info(0, b->motion.get(), &shape, btVector3(0, 0, 0));
+  info.m_friction = 0.8f;
+  b->body = std::make_unique<btRigidBody>(info);
+  b->body->setUserPointer(b.get());
+  // Like every other static solid, it follows its object when the game moves it.
+  b->body->setCollisionFlags(b->body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+  b->poseVersion = o.poseVersion();
+  bodies.push_back(std::move(b));
+}
+
+bool BulletPhysics::Impl::generatedChanged() const {
+  for (const auto& s : shapes) {
+    const engine::GeneratedMesh* m = s->source.tryGet();
+    if (!m || m->version != s->version) return true;
+  }
+  return false;
 }
 
 void BulletPhysics::Impl::add(engine::GameObject& owner, const engine::GameObject* only,
@@ -314,7 +390,7 @@ void BulletPhysics::Impl::sync(Body& b) {
   engine::GameObject& o = *b.object;
   if (o.poseVersion() != b.poseVersion) {
     // The game moved it: the body goes there, at rest.
-    btTransform pose = poseOf(o);
+    btTransform pose = poseOf(o) * b.place;
     b.body->setWorldTransform(pose);
     b.motion->setWorldTransform(pose);
     if (b.dynamic()) {
@@ -401,7 +477,8 @@ BulletPhysics::~BulletPhysics() {
 }
 
 void BulletPhysics::componentAdded(engine::Component& c) {
-  if (dynamic_cast<engine::BoxCollider*>(&c) || dynamic_cast<engine::Rigidbody*>(&c))
+  if (dynamic_cast<engine::BoxCollider*>(&c) || dynamic_cast<engine::Rigidbody*>(&c) ||
+      dynamic_cast<engine::GeneratedMesh*>(&c))
     impl_->dirty = true;
 }
 
@@ -453,7 +530,8 @@ void BulletPhysics::step(engine::World& world, double seconds) {
     impl_->detach(*w);
     return true;
   });
-  if (impl_->dirty) impl_->build(world);
+  // A generator that replaced its shapes bumped their version.
+  if (impl_->dirty || impl_->generatedChanged()) impl_->build(world);
   for (auto& b : impl_->bodies) impl_->sync(*b);
   for (auto& v : impl_->vehicles) {
     impl_->syncWheels(*v, float(seconds));

@@ -1,0 +1,167 @@
+#include "platform/gl/generated_meshes.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/components/material.h"
+#include "engine/components/mesh_renderer.h"
+#include "engine/object.h"
+#include "engine/world.h"
+
+namespace platform {
+
+namespace {
+
+constexpr float kNowhere = -1e9f;
+
+// The renderer whose material a part with none of its own takes: the one on
+// its object that draws "generated", so that a level's switch of that
+// renderer's material shows on the land.
+const engine::Material* rendererMaterial(const engine::GameObject& o) {
+  for (const auto& c : o.components())
+    if (auto* r = dynamic_cast<const engine::MeshRenderer*>(c.get()); r && r->mesh == "generated")
+      return r->material.tryGet();
+  return nullptr;
+}
+
+}  // namespace
+
+void GeneratedMeshes::upload(Entry& e, const engine::GeneratedMesh& mesh) {
+  e.version = mesh.version;
+  e.parts.clear();
+  for (const engine::GeneratedMesh::Part& p : mesh.parts) {
+    Part gpu;
+    const engine::Geometry* g = p.geometry.get();
+    if (g && !g->empty() && std::all_of(g->indices.begin(), g->indices.end(), [&](std::uint32_t i) {
+          return i < g->vertices.size();
+        })) {
+      gpu.vao = makeVertexArray();
+      gpu.vertices = makeBuffer();
+      gpu.indices = makeBuffer();
+      gpu.count = GLsizei(g->indices.size());
+      gpu.centre = (g->boundsMin + g->boundsMax) * 0.5f;
+      gpu.radius = 0.5f * (g->boundsMax - g->boundsMin).length();
+      glBindVertexArray(gpu.vao.get());
+      glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.get());
+      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g->vertices.size() * sizeof(engine::GeometryVertex)),
+                   g->vertices.data(), GL_STATIC_DRAW);
+      const GLsizei vs = sizeof(engine::GeometryVertex);
+      glEnableVertexAttribArray(0);
+      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, vs,
+                            (void*)offsetof(engine::GeometryVertex, position));
+      glEnableVertexAttribArray(1);
+      glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, vs,
+                            (void*)offsetof(engine::GeometryVertex, normal));
+      glEnableVertexAttribArray(2);
+      glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, vs,
+                            (void*)offsetof(engine::GeometryVertex, uv));
+      // The per-instance inputs stay off: each draw sets them as constants.
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.get());
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(g->indices.size() * sizeof(std::uint32_t)),
+                   g->indices.data(), GL_STATIC_DRAW);
+      glBindVertexArray(0);
+    }
+    // A part that cannot be drawn keeps its place, so that parts and materials stay paired.
+    e.parts.push_back(std::move(gpu));
+  }
+  e.heights = mesh.heights && mesh.heights->valid() ? mesh.heights : nullptr;
+  e.surface.build(mesh.collider);
+}
+
+void GeneratedMeshes::follow(const engine::World& world) {
+  for (auto& e : entries_) e->seen = false;
+  for (engine::Component* c : world.componentsOf(engine::GeneratedMesh::staticClass())) {
+    auto& mesh = static_cast<engine::GeneratedMesh&>(*c);
+    engine::Ref<engine::GeneratedMesh> ref = engine::refTo(mesh);
+    auto it = std::find_if(entries_.begin(), entries_.end(),
+                           [&](const auto& e) { return e->source == ref; });
+    if (it == entries_.end()) {
+      entries_.push_back(std::make_unique<Entry>());
+      entries_.back()->source = ref;
+      upload(*entries_.back(), mesh);
+      it = entries_.end() - 1;
+    } else if ((*it)->version != mesh.version) {
+      upload(**it, mesh);
+    }
+    (*it)->seen = true;
+  }
+  // A component gone takes its buffers with it.
+  std::erase_if(entries_, [](const auto& e) { return !e->seen; });
+}
+
+void GeneratedMeshes::collect(const engine::World& world, const SceneView& view,
+                              TextureLibrary& textures) {
+  follow(world);
+  for (auto& layer : items_)
+    for (auto& list : layer) list.clear();
+  shown_.clear();
+  drawn_ = 0;
+  for (const auto& e : entries_) {
+    const engine::GeneratedMesh* mesh = e->source.tryGet();
+    const engine::GameObject* o = mesh ? mesh->gameObject().tryGet() : nullptr;
+    if (!o || !o->activeInHierarchy()) continue;
+    engine::Vec3 p = o->position();
+    engine::Quat q = o->rotation();
+    shown_.push_back({e.get(), p, q});
+    Layer layer = e->heights ? kLand : kRoads;
+    const engine::Material* shared = nullptr;
+    bool sharedLooked = false;
+    for (std::size_t i = 0; i < e->parts.size() && i < mesh->parts.size(); ++i) {
+      const Part& part = e->parts[i];
+      if (part.count == 0 || !view.frustum.sphereVisible(p + q.rotate(part.centre), part.radius))
+        continue;
+      const engine::GeneratedMesh::Part& source = mesh->parts[i];
+      const engine::Material* m = source.material.tryGet();
+      if (!m && source.material.empty()) {
+        if (!sharedLooked) shared = rendererMaterial(*o);
+        sharedLooked = true;
+        m = shared;
+      }
+      engine::Color color = m ? m->color : engine::Color{0.75f, 0.75f, 0.75f, 1};
+      int texture = m ? textures.use(m->texture) : 0;
+      engine::Vec2 tiling = m ? m->tiling : engine::Vec2{1, 1};
+      engine::Vec2 offset = m ? m->offset : engine::Vec2{};
+      float metres = textures.metresPerRepeat(texture);
+      if (source.metricUv && metres > 0) tiling = {tiling.x / metres, tiling.y / metres};
+      // Metres 0 has the shader take the vertex uv; below 0 it also marks
+      // the surface as ground, which gets the land's broad light patches.
+      MeshInstance inst{p.x,      p.y,      p.z,      float(texture),
+                        q.x,      q.y,      q.z,      q.w,
+                        1,        1,        1,        source.metricUv ? -1.0f : 0.0f,
+                        color.r,  color.g,  color.b,  color.a,
+                        tiling.x, tiling.y, offset.x, offset.y};
+      items_[layer][color.a < 0.999f].push_back({&part, inst});
+      ++drawn_;
+    }
+  }
+}
+
+void GeneratedMeshes::draw(Layer layer, bool blended) const {
+  for (const Item& item : items_[layer][blended]) {
+    glBindVertexArray(item.part->vao.get());
+    const float* in = &item.instance.x;
+    for (int a = 0; a < 5; ++a) glVertexAttrib4fv(GLuint(3 + a), in + a * 4);
+    glDrawElements(GL_TRIANGLES, item.part->count, GL_UNSIGNED_INT, nullptr);
+  }
+}
+
+float GeneratedMeshes::groundBelow(float x, float z, float top) const {
+  float best = kNowhere;
+  for (const Shown& s : shown_) {
+    // The land and the roads lie level: in their frame, only their yaw turns a point.
+    engine::Vec3 local = s.rotation.inverse().rotate(engine::Vec3{x, 0, z} - s.position);
+    float localTop = top - s.position.y;
+    float h = 0;
+    if (s.entry->surface.below(local.x, local.z, localTop, h))
+      best = std::max(best, s.position.y + h);
+    if (const engine::HeightGrid* g = s.entry->heights.get()) {
+      float gx = (local.x - g->origin.x) / g->cell, gz = (local.z - g->origin.z) / g->cell;
+      if (gx < 0 || gz < 0 || gx > float(g->columns - 1) || gz > float(g->rows - 1)) continue;
+      float land = s.position.y + g->heightAt(local.x, local.z);
+      if (land <= top) best = std::max(best, land);
+    }
+  }
+  return best;
+}
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/geometry/generated_mesh.h"
+#include "platform/gl/gl_handle.h"
+#include "platform/gl/mesh_library.h"
+#include "platform/gl/scene_view.h"
+#include "platform/gl/texture_library.h"
+#include "platform/gl/triangle_heights.h"
+
+namespace engine {
+class World;
+}
+
+namespace platform {
+
+// What the game generates to draw (roads, the land) on the GPU: each part's
+// vertices and indices uploaded once per version of its component and freed
+// with the component. Each frame the parts in view are drawn with the scene's
+// mesh shader, and the generated surfaces tell the shadows where the ground is.
+class GeneratedMeshes {
+ public:
+  enum Layer { kRoads, kLand };  // the land is drawn after everything on it
+
+  // Follows the world's generated meshes, then picks the parts in view with
+  // their materials into this frame's draw lists.
+  void collect(const engine::World& world, const SceneView& view, TextureLibrary& textures);
+  // Draws the picked parts of one layer, the see-through ones or the others.
+  void draw(Layer layer, bool blended) const;
+  // The highest generated surface under (x, z) not above top, or -1e9.
+  float groundBelow(float x, float z, float top) const;
+  // Parts drawn in the last frame, for the tests of culling.
+  int drawnParts() const { return drawn_; }
+
+ private:
+  struct Part {
+    GlVertexArray vao;
+    GlBuffer vertices, indices;
+    GLsizei count = 0;
+    engine::Vec3 centre;  // of its bounds, in its object's frame
+    float radius = 0;
+  };
+  struct Entry {
+    engine::Ref<engine::GeneratedMesh> source;
+    unsigned version = 0;
+    std::vector<Part> parts;
+    std::shared_ptr<const engine::HeightGrid> heights;
+    TriangleHeights surface;
+    bool seen = false;
+  };
+  struct Item {
+    const Part* part;
+    MeshInstance instance;
+  };
+
+  void follow(const engine::World& world);
+  static void upload(Entry& e, const engine::GeneratedMesh& mesh);
+
+  std::vector<std::unique_ptr<Entry>> entries_;
+  // The entries shown this frame, where their objects stand, for the shadows.
+  struct Shown {
+    const Entry* entry;
+    engine::Vec3 position;
+    engine::Quat rotation;
+  };
+  std::vector<Shown> shown_;
+  // Kept between frames, so that a steady scene allocates nothing.
+  std::vector<Item> items_[2][2];  // [layer][blended]
+  int drawn_ = 0;
+};
+
+}  // namespace platform
