@@ -26,13 +26,14 @@ fs::path contentDir(const char* argv0) {
 }
 
 std::vector<engine::SceneEntry> loadBuildOrder(const fs::path& content,
-                                               std::vector<std::string>& errors) {
+                                               std::vector<std::string>& errors,
+                                               const engine::SceneAssets& assets) {
   std::vector<engine::SceneEntry> scenes;
   bool ok = true;
   for (const char* name : kBuildOrder) {
     std::vector<engine::SceneError> sceneErrors;
-    auto file =
-        engine::SceneFile::load(content / "scenes" / (std::string(name) + ".yaml"), sceneErrors);
+    auto file = engine::SceneFile::load(content / "scenes" / (std::string(name) + ".yaml"),
+                                        sceneErrors, assets);
     for (const auto& e : sceneErrors) errors.push_back(e.text());
     if (!file) ok = false;
     scenes.push_back({name, std::move(file)});

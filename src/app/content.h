@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/scene_assets.h"
 #include "engine/scene_manager.h"
 
 namespace app {
@@ -15,9 +16,10 @@ inline constexpr const char* kBuildOrder[] = {"Loader", "MainMenu", "Level"};
 // (an installed or a built tree), else the source tree it was built from.
 std::filesystem::path contentDir(const char* argv0);
 
-// Loads and validates every scene of the build order; on any error returns
-// an empty list and the error lines.
+// Loads and validates every scene of the build order, with the names they
+// give of the assets; on any error returns an empty list and the error lines.
 std::vector<engine::SceneEntry> loadBuildOrder(const std::filesystem::path& content,
-                                               std::vector<std::string>& errors);
+                                               std::vector<std::string>& errors,
+                                               const engine::SceneAssets& assets = {});
 
 }  // namespace app

@@ -1,5 +1,8 @@
 #include "app/game.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/content.h"
 #include "app/game_classes.h"
 #include "engine/audio/recipe_reader.h"
@@ -12,8 +15,21 @@ namespace app {
 
 std::unique_ptr<Game> Game::create(const GameOptions& options, std::string& error) {
   registerAllClasses();
+  const std::filesystem::path content = contentDir(options.argv0);
+  // The sound recipes first: the scenes may name only clips they make. Faults
+  // in them are reported where the sound is made; a clip left out keeps its
+  // scene's length.
+  std::vector<engine::SceneError> soundErrors;
+  std::vector<engine::SoundRecipe> recipes =
+      engine::readRecipeFolder(content / "sounds", soundErrors);
+  engine::SceneAssets assets;
+  std::error_code ec;
+  if (std::filesystem::is_directory(content / "sounds", ec)) {
+    assets.sounds.emplace();
+    for (const engine::SoundRecipe& r : recipes) assets.sounds->insert(r.name);
+  }
   std::vector<std::string> sceneErrors;
-  auto scenes = loadBuildOrder(contentDir(options.argv0), sceneErrors);
+  auto scenes = loadBuildOrder(content, sceneErrors, assets);
   if (scenes.empty()) {
     error = "the game's scenes are not valid:";
     for (const auto& e : sceneErrors) error += "\n" + e;
@@ -40,12 +56,7 @@ std::unique_ptr<Game> Game::create(const GameOptions& options, std::string& erro
 
   auto rt = std::make_unique<engine::Runtime>(std::move(store));
   // The clips' lengths, in every mode: a sound lasts as long as its clip.
-  // Faults in the recipes are reported where the sound is made; a clip left
-  // out keeps its scene's length.
-  std::vector<engine::SceneError> soundErrors;
-  for (const engine::SoundRecipe& r :
-       engine::readRecipeFolder(contentDir(options.argv0) / "sounds", soundErrors))
-    rt->clips().set(r.name, r.length);
+  for (const engine::SoundRecipe& r : recipes) rt->clips().set(r.name, r.length);
   rt->setFixedFrameRate(options.fps);
   // The player's effects volume, from the start of any run; a value out of
   // range in the file is clamped, never trusted.

@@ -7,6 +7,11 @@
 #include "frontend/showroom.h"
 #include "level/children_get.h"
 #include "level/game_manager.h"
+#include "packages/land/scatter.h"
+#include "packages/land/terrain.h"
+#include "packages/roads/road.h"
+#include "packages/roads/road_lane.h"
+#include "packages/roads/road_route.h"
 #include "packages/traffic/traffic_driver.h"
 #include "packages/traffic/traffic_lane.h"
 #include "packages/traffic/traffic_wheel.h"
@@ -73,6 +78,11 @@ void registerAllClasses() {
   r.add(traffic::TrafficLane::staticClass());
   r.add(traffic::LanePoint::staticClass());
   r.add(traffic::TrafficDriver::staticClass());
+  r.add(roads::Road::staticClass());
+  r.add(roads::RoadLane::staticClass());
+  r.add(roads::RoadRoute::staticClass());
+  r.add(land::Terrain::staticClass());
+  r.add(land::Scatter::staticClass());
   r.add(game::TrafficBarrier::staticClass());
   r.add(game::KelAntiRollBar::staticClass());
   r.add(game::MaterialChange::staticClass());

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -64,6 +65,9 @@ struct FieldInfo {
   // Names reference and list fields after themselves, for missing-reference messages.
   std::function<void(Component*, const char*)> label;
   bool stored = true;  // a plain field rather than a computed property
+  // A reference the class cannot do without: a scene that leaves it empty
+  // (or does not give it) is refused when it is read.
+  bool required = false;
 };
 
 enum class ArgKind { None, String, Float, Int, Bool };
@@ -201,6 +205,10 @@ struct FieldTraits<List<E>> {
 
 }  // namespace detail
 
+// Whether a scene must set a reference field (see FieldInfo::required).
+enum class Need { Optional, Required };
+inline constexpr Need kRequired = Need::Required;
+
 // Builds the reflection table of class T (derived from B) next to the class.
 template <class T, class B>
 class ClassBuilder {
@@ -214,12 +222,16 @@ class ClassBuilder {
     }
   }
 
+  // A field; `kRequired` marks a reference the class cannot do without.
   template <class M>
-  ClassBuilder& field(std::string name, M T::*member) {
+  ClassBuilder& field(std::string name, M T::*member, Need need = Need::Optional) {
     using Traits = detail::FieldTraits<M>;
     FieldInfo f;
     f.name = std::move(name);
     f.type = Traits::type();
+    f.required = need == Need::Required;
+    if (f.required && f.type.kind != FieldKind::ObjectRef && f.type.kind != FieldKind::ComponentRef)
+      throw std::logic_error(info_.name + "." + f.name + ": only a reference can be required");
     f.get = [member](const Component* c) { return Traits::get(static_cast<const T*>(c)->*member); };
     f.set = [member](Component* c, const Value& v) { Traits::set(static_cast<T*>(c)->*member, v); };
     f.label = [member](Component* c, const char* l) {

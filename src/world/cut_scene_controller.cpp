@@ -12,11 +12,11 @@ const engine::ClassInfo& CutSceneController::staticClass() {
   static const engine::ClassInfo info =
       engine::ClassBuilder<C, engine::Behaviour>("CutSceneController")
           .staticField("Instance", &C::Instance)
-          .field("anim", &C::anim)
-          .field("ship", &C::ship)
-          .field("L1", &C::L1)
-          .field("CutSceneCamera", &C::CutSceneCamera)
-          .field("ShipRamp", &C::ShipRamp)
+          .field("anim", &C::anim, engine::kRequired)
+          .field("ship", &C::ship, engine::kRequired)
+          .field("L1", &C::L1, engine::kRequired)
+          .field("CutSceneCamera", &C::CutSceneCamera, engine::kRequired)
+          .field("ShipRamp", &C::ShipRamp, engine::kRequired)
           .method("ShipControls", &C::ShipControls)
           .build();
   return info;

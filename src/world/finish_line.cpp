@@ -14,8 +14,8 @@ namespace game {
 const engine::ClassInfo& FinisLine::staticClass() {
   static const engine::ClassInfo info =
       engine::ClassBuilder<FinisLine, engine::Behaviour>("FinisLine")
-          .field("FinishLineParticles", &FinisLine::FinishLineParticles)
-          .field("FinishBusPosition", &FinisLine::FinishBusPosition)
+          .field("FinishLineParticles", &FinisLine::FinishLineParticles, engine::kRequired)
+          .field("FinishBusPosition", &FinisLine::FinishBusPosition, engine::kRequired)
           .staticField("Instance", &FinisLine::Instance)
           .build();
   return info;

@@ -18,8 +18,8 @@ const engine::ClassInfo& FuelDrain::staticClass() {
 const engine::ClassInfo& GearTint::staticClass() {
   static const engine::ClassInfo info =
       engine::ClassBuilder<GearTint, engine::Behaviour>("GearTint")
-          .field("Forward", &GearTint::Forward)
-          .field("Backward", &GearTint::Backward)
+          .field("Forward", &GearTint::Forward, engine::kRequired)
+          .field("Backward", &GearTint::Backward, engine::kRequired)
           .field("direction", &GearTint::direction)
           .method("GearChanged", &GearTint::GearChanged)
           .build();

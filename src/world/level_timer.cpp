@@ -31,7 +31,7 @@ const engine::ClassInfo& TimerTest::staticClass() {
   static const engine::ClassInfo info =
       engine::ClassBuilder<TimerTest, engine::Behaviour>("TimerTest")
           .staticField("Instance", &TimerTest::Instance)
-          .field("levelTime", &TimerTest::levelTime)
+          .field("levelTime", &TimerTest::levelTime, engine::kRequired)
           .field("str", &TimerTest::str)
           .field("timer", &TimerTest::timer)
           .field("timerMinuts", &TimerTest::timerMinuts)

@@ -6,8 +6,8 @@ const engine::ClassInfo& ParkingPoints::staticClass() {
   static const engine::ClassInfo info =
       engine::ClassBuilder<ParkingPoints, engine::Behaviour>("ParkingPoints")
           .staticField("Instance", &ParkingPoints::Instance)
-          .field("ParkingPoint1", &ParkingPoints::ParkingPoint1)
-          .field("ParkingPoint2", &ParkingPoints::ParkingPoint2)
+          .field("ParkingPoint1", &ParkingPoints::ParkingPoint1, engine::kRequired)
+          .field("ParkingPoint2", &ParkingPoints::ParkingPoint2, engine::kRequired)
           .field("FuelPoint", &ParkingPoints::FuelPoint)
           .field("BusPosition", &ParkingPoints::BusPosition)
           .build();

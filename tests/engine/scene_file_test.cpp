@@ -208,7 +208,7 @@ TEST_F(SceneFileTest, BuildsMaterialsSkyAndAmbient) {
   engine::Material* asphalt = world.findMaterial("Asphalt");
   ASSERT_TRUE(asphalt);
   EXPECT_EQ(asphalt->color, (Color{0.3f, 0.3f, 0.3f, 1}));
-  EXPECT_EQ(asphalt->texture, "road");
+  EXPECT_EQ(asphalt->texture, "asphalt");
   EXPECT_EQ(asphalt->offset, (Vec2{0.5f, 0}));
   EXPECT_EQ(the<engine::MeshRenderer>(at(world, {"Depot"})).material.tryGet(), asphalt);
   EXPECT_EQ(the<TestDispatcher>(at(world, {"Depot"})).paint.tryGet(), asphalt);
@@ -279,7 +279,7 @@ TEST_F(SceneFileTest, ReportsEveryErrorInOnePassInTextOrder) {
   EXPECT_FALSE(file);
   EXPECT_EQ(allText(errors),
             "many.yaml:1:1: unknown top-level key 'weather' (expected scene, sky, ambient, "
-            "materials, clips, controllers, templates, objects)\n"
+            "include, materials, clips, controllers, templates, objects)\n"
             "many.yaml:4:37: Light.intensity: expected a number, got 'dim'\n"
             "many.yaml:4:43: unknown component class 'Engine'\n"
             "many.yaml:5:5: an object needs a `name`\n");

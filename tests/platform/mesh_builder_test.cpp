@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/components/mesh_renderer.h"
+
 namespace {
 
 struct V {
@@ -65,6 +67,11 @@ TEST_P(MeshShape, NormalsAreUnitAndFaceOutwardsAndTrianglesAgree) {
 INSTANTIATE_TEST_SUITE_P(EveryShape, MeshShape,
                          ::testing::Values("box", "cylinder", "sphere", "capsule", "cone", "plane",
                                            "ramp", "road"));
+
+TEST(MeshBuilder, BuildsEveryShapeTheEngineNamesButGenerated) {
+  for (std::string_view name : engine::kMeshNames)
+    EXPECT_EQ(platform::knownMesh(name), name != engine::kGeneratedMesh) << name;
+}
 
 TEST(MeshBuilder, AnUnknownNameStillGivesASolid) {
   EXPECT_FALSE(platform::knownMesh("bus-model"));

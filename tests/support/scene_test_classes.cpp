@@ -39,10 +39,21 @@ const engine::ClassInfo& TestClerk::staticClass() {
   return info;
 }
 
+const engine::ClassInfo& TestGatekeeper::staticClass() {
+  using G = TestGatekeeper;
+  static const engine::ClassInfo info = engine::ClassBuilder<G, engine::Behaviour>("TestGatekeeper")
+                                            .field("openButton", &G::openButton, engine::kRequired)
+                                            .field("barrier", &G::barrier, engine::kRequired)
+                                            .field("sign", &G::sign)
+                                            .build();
+  return info;
+}
+
 void registerClasses() {
   engine::registerEngineClasses();
   engine::ClassRegistry::get().add(TestDispatcher::staticClass());
   engine::ClassRegistry::get().add(TestClerk::staticClass());
+  engine::ClassRegistry::get().add(TestGatekeeper::staticClass());
 }
 
 }  // namespace scenetest

@@ -47,7 +47,16 @@ class TestClerk : public engine::Behaviour {
   void Announce(const std::string& what) { calls.push_back("Announce " + what); }
 };
 
-// The engine's classes and these two, in the class registry.
+// A behaviour with references it cannot do without (and one it can).
+class TestGatekeeper : public engine::Behaviour {
+  ENGINE_COMPONENT(TestGatekeeper)
+ public:
+  engine::Ref<engine::GameObject> openButton;  // required
+  engine::Ref<engine::BoxCollider> barrier;    // required
+  engine::Ref<engine::GameObject> sign;
+};
+
+// The engine's classes and these three, in the class registry.
 void registerClasses();
 
 }  // namespace scenetest

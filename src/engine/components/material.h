@@ -1,12 +1,26 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/reflection.h"
 
 namespace engine {
+
+// A procedural texture a material can name, and how it is laid on a mesh.
+struct TextureLook {
+  std::string_view name;
+  // Metres of the surface one repeat covers; 0 lays it once over each face.
+  float metresPerRepeat;
+};
+
+// The textures a Material's `texture` can name (the platform paints each), in
+// the platform's layer order; the first, "", is none (plain white).
+const std::vector<TextureLook>& textureLooks();
+bool isTextureName(std::string_view name);
 
 // A scene asset shared by the renderers that use it: colour and texture.
 class Material : public Component {

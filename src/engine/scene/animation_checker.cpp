@@ -7,6 +7,7 @@
 
 #include "engine/components/animator.h"
 #include "engine/components/mesh_renderer.h"
+#include "engine/scene/nearest_name.h"
 #include "engine/scene/path_resolver.h"
 #include "engine/scene/yaml_node.h"
 
@@ -40,7 +41,8 @@ class Checker {
         const AnimatorState& s = c->controller.states[i];
         if (!s.clip.empty() && !clips_.count(s.clip))
           log_.add(c->clipAt[i], "controller " + quoted(name) + " state " + quoted(s.name) +
-                                     ": no clip " + quoted(s.clip) + " in `clips`");
+                                     ": no clip " + quoted(s.clip) + " in `clips`" +
+                                     didYouMean(s.clip, names(clips_)));
       }
     }
   }
@@ -66,12 +68,17 @@ class Checker {
       auto found = controllers_.find(controller);
       if (found == controllers_.end()) {
         log_.add(n.controller->at, "Animator.controller: no controller " + quoted(controller) +
-                                       " in `controllers`" + note);
+                                       " in `controllers`" +
+                                       didYouMean(controller, names(controllers_)) + note);
       } else {
         const AnimatorController& ctl = found->second->controller;
-        if (!state.empty() && !ctl.state(state))
+        if (!state.empty() && !ctl.state(state)) {
+          std::vector<std::string_view> states;
+          for (const AnimatorState& s : ctl.states) states.push_back(s.name);
           log_.add(n.state->at, "Animator.state: controller " + quoted(controller) +
-                                    " has no state " + quoted(state) + note);
+                                    " has no state " + quoted(state) + didYouMean(state, states) +
+                                    note);
+        }
         for (const AnimatorState& s : ctl.states)
           if (auto hit = clips_.find(s.clip); hit != clips_.end()) plays.push_back(hit->second);
       }
@@ -80,7 +87,8 @@ class Checker {
     } else if (!clip.empty()) {
       auto found = clips_.find(clip);
       if (found == clips_.end())
-        log_.add(n.clip->at, "Animator.clip: no clip " + quoted(clip) + " in `clips`" + note);
+        log_.add(n.clip->at, "Animator.clip: no clip " + quoted(clip) + " in `clips`" +
+                                 didYouMean(clip, names(clips_)) + note);
       else
         plays.push_back(found->second);
     }
@@ -121,6 +129,13 @@ class Checker {
         log_.add(d.eventAt[e], what + ": no behaviour on " + quoted(paths_.pathOf(object)) +
                                    " has a method " + quoted(method) + " taking no argument");
     }
+  }
+
+  template <class Map>
+  static std::vector<std::string_view> names(const Map& map) {
+    std::vector<std::string_view> out;
+    for (const auto& entry : map) out.push_back(entry.first);
+    return out;
   }
 
   bool hasRenderer(int object) const {

@@ -66,7 +66,7 @@ class ClipReader {
     SourcePos loopAt = e.keyAt;
     Ease ease = Ease::Linear;
     std::optional<MapEntry> tracks, events;
-    for (MapEntry& f : mapEntries(e.value, repeatedKey, log_, budget_)) {
+    for (MapEntry& f : mapEntries(e.value, e.valueAt, repeatedKey, log_, budget_)) {
       if (f.key == "length") {
         if (auto v = readPlainValue(f.value, FieldKind::Float, what + " length", f.valueAt, log_)) {
           length = v->as<float>();
@@ -130,7 +130,7 @@ class ClipReader {
       std::string path;
       Ease ease = clipEase;
       std::vector<std::pair<const PropertyName*, MapEntry>> keyed;
-      for (MapEntry& k : mapEntries(item, repeatedKey, log_, budget_)) {
+      for (MapEntry& k : mapEntries(item, itemAt, repeatedKey, log_, budget_)) {
         auto named = std::find_if(std::begin(kProperties), std::end(kProperties),
                                   [&](const PropertyName& p) { return k.key == p.key; });
         if (k.key == "path") {
@@ -214,7 +214,7 @@ class ClipReader {
       }
       ClipEventKey ev;
       bool timed = false, called = false, hasCall = false;
-      for (const MapEntry& k : mapEntries(item, repeatedKey, log_, budget_)) {
+      for (const MapEntry& k : mapEntries(item, itemAt, repeatedKey, log_, budget_)) {
         if (k.key == "time") {
           auto v = readPlainValue(k.value, FieldKind::Float, what + " event time", k.valueAt, log_);
           if (!v) continue;
@@ -264,7 +264,7 @@ std::vector<ClipDesc> readClips(const YAML::Node& node, SourcePos at, ErrorLog& 
   }
   auto repeated = [](const std::string& k) { return "clip " + quoted(k) + " defined twice"; };
   ClipReader reader(log, budget);
-  for (const MapEntry& e : mapEntries(node, repeated, log, budget))
+  for (const MapEntry& e : mapEntries(node, at, repeated, log, budget))
     if (auto c = reader.clip(e)) out.push_back(std::move(*c));
   return out;
 }

@@ -34,7 +34,7 @@ class ControllerReader {
     d.at = e.keyAt;
     std::optional<MapEntry> transitions;
     bool hasStates = false;
-    for (MapEntry& f : mapEntries(e.value, repeatedKey, log_, budget_)) {
+    for (MapEntry& f : mapEntries(e.value, e.valueAt, repeatedKey, log_, budget_)) {
       if (f.key == "states") {
         hasStates = true;
         readStates(f, what, d);
@@ -58,7 +58,7 @@ class ControllerReader {
       return;
     }
     auto repeated = [](const std::string& k) { return "state " + quoted(k) + " given twice"; };
-    for (const MapEntry& s : mapEntries(f.value, repeated, log_, budget_)) {
+    for (const MapEntry& s : mapEntries(f.value, f.valueAt, repeated, log_, budget_)) {
       if (s.key.empty()) {
         log_.add(s.keyAt, what + ": a state name cannot be empty");
         continue;
@@ -90,7 +90,7 @@ class ControllerReader {
       }
       StateTransition t;
       bool ok = true;
-      for (const MapEntry& k : mapEntries(item, repeatedKey, log_, budget_)) {
+      for (const MapEntry& k : mapEntries(item, itemAt, repeatedKey, log_, budget_)) {
         if (k.key == "from" || k.key == "to") {
           auto name = readText(k.value, what + " " + k.key, k.valueAt, log_);
           bool any = k.key == "from" && name && *name == "*";
@@ -127,7 +127,7 @@ class ControllerReader {
       return false;
     }
     bool ok = true;
-    for (const MapEntry& c : mapEntries(k.value, repeatedKey, log_, budget_)) {
+    for (const MapEntry& c : mapEntries(k.value, k.valueAt, repeatedKey, log_, budget_)) {
       TransitionCondition cond;
       cond.param = c.key;
       const std::string s = c.value.IsScalar() ? c.value.Scalar() : "";
@@ -164,7 +164,7 @@ std::vector<ControllerDesc> readControllers(const YAML::Node& node, SourcePos at
   }
   auto repeated = [](const std::string& k) { return "controller " + quoted(k) + " defined twice"; };
   ControllerReader reader(log, budget);
-  for (const MapEntry& e : mapEntries(node, repeated, log, budget))
+  for (const MapEntry& e : mapEntries(node, at, repeated, log, budget))
     if (auto c = reader.controller(e)) out.push_back(std::move(*c));
   return out;
 }

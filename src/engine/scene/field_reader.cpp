@@ -36,7 +36,7 @@ std::optional<BindingInput> readBinding(const YAML::Node& node, const std::strin
     YAML::Node key = it->first;
     YAML::Node value = it->second;
     SourcePos keyAt = positionOf(key, at);
-    SourcePos valueAt = valuePosition(key, value);
+    SourcePos valueAt = valuePosition(keyAt, value);
     std::string k = key.IsScalar() ? key.Scalar() : std::string();
     if (k == "target" && !hasTarget) {
       hasTarget = true;

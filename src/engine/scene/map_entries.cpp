@@ -6,11 +6,11 @@
 
 namespace engine::scene {
 
-std::vector<MapEntry> mapEntries(const YAML::Node& map, const RepeatedKey& repeated, ErrorLog& log,
-                                 Budget& budget) {
+std::vector<MapEntry> mapEntries(const YAML::Node& map, SourcePos at, const RepeatedKey& repeated,
+                                 ErrorLog& log, Budget& budget) {
   std::vector<MapEntry> out;
   std::set<std::string, std::less<>> seen;
-  SourcePos mapAt = positionOf(map);
+  SourcePos mapAt = positionOf(map, at);
   for (auto it = map.begin(); it != map.end(); ++it) {
     // Copies: the iterator hands out a temporary pair.
     YAML::Node key = it->first;
@@ -25,7 +25,7 @@ std::vector<MapEntry> mapEntries(const YAML::Node& map, const RepeatedKey& repea
       log.add(keyAt, repeated(key.Scalar()));
       continue;
     }
-    out.push_back({key.Scalar(), key, value, keyAt, valuePosition(key, value)});
+    out.push_back({key.Scalar(), key, value, keyAt, valuePosition(keyAt, value)});
   }
   return out;
 }

@@ -23,9 +23,10 @@ struct MapEntry {
 // What to say of a key given twice.
 using RepeatedKey = std::function<std::string(const std::string& key)>;
 
-// The entries of a map keyed by names; other keys and repeats are errors.
-std::vector<MapEntry> mapEntries(const YAML::Node& map, const RepeatedKey& repeated, ErrorLog& log,
-                                 Budget& budget);
+// The entries of a map keyed by names, the map written at `at`; other keys
+// and repeats are errors.
+std::vector<MapEntry> mapEntries(const YAML::Node& map, SourcePos at, const RepeatedKey& repeated,
+                                 ErrorLog& log, Budget& budget);
 
 // "key 'x' given twice".
 std::string repeatedKey(const std::string& key);

@@ -53,6 +53,8 @@ struct FieldDesc {
 struct ComponentDesc {
   const ClassInfo* type = nullptr;
   std::vector<FieldDesc> fields;
+  SourcePos at;              // where its class was named
+  bool viaTemplate = false;  // the class came from a template, not the object itself
 };
 
 // An object, a child or a template body; unset keys come from the template.
@@ -71,7 +73,9 @@ struct ObjectDesc {
 
 struct MaterialDesc {
   std::string name;
+  SourcePos at;  // where it was named
   std::vector<std::pair<const FieldInfo*, Value>> fields;
+  std::vector<SourcePos> fieldAt;  // per field: where its value was written
 };
 
 // A clip as written, with where its tracks and events were, for the checks
@@ -90,6 +94,14 @@ struct ControllerDesc {
   std::vector<SourcePos> clipAt;  // per state
 };
 
+// A file named by `include:`, as written.
+struct IncludeDesc {
+  std::string path;
+  SourcePos at;
+};
+
+// A scene, or one file of it: the files a scene includes are read into
+// descriptions of their own and merged into the scene's.
 struct SceneDesc {
   std::optional<std::string> name;
   std::optional<std::string> sky;
@@ -99,7 +111,9 @@ struct SceneDesc {
   std::vector<ClipDesc> clips;
   std::vector<ControllerDesc> controllers;
   std::map<std::string, ObjectDesc, std::less<>> templates;
+  std::map<std::string, SourcePos, std::less<>> templateAt;  // where each was named
   std::vector<ObjectDesc> objects;
+  std::vector<IncludeDesc> includes;  // still to be read; empty once merged
 };
 
 }  // namespace engine::scene

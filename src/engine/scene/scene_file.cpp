@@ -24,7 +24,8 @@ SceneFile::SceneFile(std::unique_ptr<const scene::ScenePlan> plan) : plan_(std::
 SceneFile::~SceneFile() = default;
 
 std::shared_ptr<const SceneFile> SceneFile::load(const std::filesystem::path& file,
-                                                 std::vector<SceneError>& errors) {
+                                                 std::vector<SceneError>& errors,
+                                                 const SceneAssets& assets) {
   std::string name = file.string();
   std::string text;
   switch (readCappedFile(file, scene::kMaxSceneBytes, text)) {
@@ -40,14 +41,19 @@ std::shared_ptr<const SceneFile> SceneFile::load(const std::filesystem::path& fi
     default:
       break;  // too large: the reader refuses it, with its own words
   }
-  return parse(text, name, errors);
+  scene::ErrorLog log(name);
+  std::unique_ptr<scene::ScenePlan> plan = scene::readScene(text, name, log, &file, assets);
+  log.appendTo(errors);
+  if (!plan) return nullptr;
+  return std::make_shared<MadeSceneFile>(std::move(plan));
 }
 
 std::shared_ptr<const SceneFile> SceneFile::parse(std::string_view text,
                                                   const std::string& fileName,
-                                                  std::vector<SceneError>& errors) {
+                                                  std::vector<SceneError>& errors,
+                                                  const SceneAssets& assets) {
   scene::ErrorLog log(fileName);
-  std::unique_ptr<scene::ScenePlan> plan = scene::readScene(text, fileName, log);
+  std::unique_ptr<scene::ScenePlan> plan = scene::readScene(text, fileName, log, nullptr, assets);
   log.appendTo(errors);
   if (!plan) return nullptr;
   return std::make_shared<MadeSceneFile>(std::move(plan));

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/scene_assets.h"
 #include "engine/scene/scene_error.h"
 
 namespace engine {
@@ -20,12 +21,16 @@ struct ScenePlan;
 // built into a world any number of times.
 class SceneFile {
  public:
-  // Parse and validate everything; on any error returns nullptr and appends
-  // every error found (at least one).
+  // Parse and validate everything, the files it includes too, and the names
+  // it gives of the assets; on any error returns nullptr and appends every
+  // error found (at least one).
   static std::shared_ptr<const SceneFile> load(const std::filesystem::path& file,
-                                               std::vector<SceneError>& errors);
+                                               std::vector<SceneError>& errors,
+                                               const SceneAssets& assets = {});
+  // The same over text already read: it cannot include other files.
   static std::shared_ptr<const SceneFile> parse(std::string_view text, const std::string& fileName,
-                                                std::vector<SceneError>& errors);
+                                                std::vector<SceneError>& errors,
+                                                const SceneAssets& assets = {});
 
   ~SceneFile();
   SceneFile(const SceneFile&) = delete;

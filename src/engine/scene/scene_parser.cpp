@@ -17,7 +17,8 @@ namespace {
 constexpr std::size_t kMaxValues = 500'000;
 
 const char* const kTopKeys =
-    "scene, sky, ambient, materials, clips, controllers, templates, objects";
+    "scene, sky, ambient, include, materials, clips, controllers, templates, objects";
+const char* const kPartKeys = "include, materials, clips, controllers, templates, objects";
 const char* const kObjectKeys = "name, tag, active, position, rotation, use, components, children";
 
 }  // namespace
@@ -28,26 +29,37 @@ SceneParser::SceneParser(ErrorLog& log)
               "more than " + std::to_string(kMaxValues) + " values (aliases repeat what they name)",
               log) {}
 
-std::vector<SceneParser::Entry> SceneParser::entries(const YAML::Node& map,
+std::vector<SceneParser::Entry> SceneParser::entries(const YAML::Node& map, SourcePos at,
                                                      const Repeat& repeated) {
-  return mapEntries(map, repeated, log_, budget_);
+  return mapEntries(map, at, repeated, log_, budget_);
 }
 
 SceneDesc SceneParser::parse(const YAML::Node& root) {
+  return read(root, 0, false);
+}
+
+SceneDesc SceneParser::parsePart(const YAML::Node& root, int file) {
+  return read(root, file, true);
+}
+
+SceneDesc SceneParser::read(const YAML::Node& root, int file, bool part) {
   SceneDesc scene;
-  SourcePos rootAt = positionOf(root);
+  SourcePos rootAt = positionOf(root, {1, 1, file});
   if (!root.IsDefined() || root.IsNull()) {
-    log_.add(rootAt, "empty scene file: `objects` missing");
+    if (!part) log_.add(rootAt, "empty scene file: `objects` missing");
     return scene;
   }
+  const char* keys = part ? kPartKeys : kTopKeys;
   if (!root.IsMap()) {
     log_.add(rootAt,
-             std::string("a scene file is a map of ") + kTopKeys + ", got " + describe(root));
+             std::string(part ? "an included file is a map of " : "a scene file is a map of ") +
+                 keys + ", got " + describe(root));
     return scene;
   }
   // Read in a fixed order whatever the file's order: templates before objects.
-  std::optional<Entry> name, sky, ambient, materials, clips, controllers, templates, objects;
-  for (Entry& e : entries(root, repeatedKey)) {
+  std::optional<Entry> name, sky, ambient, materials, clips, controllers, templates, objects,
+      include;
+  for (Entry& e : entries(root, rootAt, repeatedKey)) {
     std::optional<Entry>* slot = e.key == "scene"         ? &name
                                  : e.key == "sky"         ? &sky
                                  : e.key == "ambient"     ? &ambient
@@ -56,11 +68,16 @@ SceneDesc SceneParser::parse(const YAML::Node& root) {
                                  : e.key == "controllers" ? &controllers
                                  : e.key == "templates"   ? &templates
                                  : e.key == "objects"     ? &objects
+                                 : e.key == "include"     ? &include
                                                           : nullptr;
-    if (slot) {
+    bool sceneOnly = slot == &name || slot == &sky || slot == &ambient;
+    if (part && sceneOnly) {
+      log_.add(e.keyAt, quoted(e.key) + " belongs in the scene file, not in an included one (" +
+                            "an included file may hold " + kPartKeys + ")");
+    } else if (slot) {
       *slot = std::move(e);
     } else {
-      log_.add(e.keyAt, "unknown top-level key " + quoted(e.key) + " (expected " + kTopKeys + ")");
+      log_.add(e.keyAt, "unknown top-level key " + quoted(e.key) + " (expected " + keys + ")");
     }
   }
   if (name) {
@@ -76,6 +93,7 @@ SceneDesc SceneParser::parse(const YAML::Node& root) {
             readPlainValue(ambient->value, FieldKind::Color, "ambient", ambient->valueAt, log_))
       scene.ambient = c->as<Color>();
   }
+  if (include) readIncludes(include->value, include->valueAt, scene);
   if (materials) readMaterials(materials->value, materials->valueAt, scene);
   if (clips) scene.clips = readClips(clips->value, clips->valueAt, log_, budget_);
   if (controllers)
@@ -83,10 +101,29 @@ SceneDesc SceneParser::parse(const YAML::Node& root) {
   if (templates) readTemplates(templates->value, templates->valueAt, scene);
   if (objects) {
     scene.objects = readObjects(objects->value, objects->valueAt, 0, "objects");
-  } else {
+  } else if (!part) {
     log_.add(rootAt, "`objects` missing: a scene needs a list of objects");
   }
   return scene;
+}
+
+void SceneParser::readIncludes(const YAML::Node& node, SourcePos at, SceneDesc& scene) {
+  if (node.IsNull()) return;
+  if (!node.IsSequence()) {
+    log_.add(at, "include: expected a list of file paths, got " + describe(node));
+    return;
+  }
+  for (YAML::Node item : node) {
+    SourcePos itemAt = positionOf(item, at);
+    if (!budget_.spend(itemAt)) return;
+    std::optional<std::string> path = readText(item, "include", itemAt, log_);
+    if (!path) continue;
+    if (path->empty()) {
+      log_.add(itemAt, "include: expected a file path, got an empty one");
+      continue;
+    }
+    scene.includes.push_back({std::move(*path), itemAt});
+  }
 }
 
 void SceneParser::readMaterials(const YAML::Node& node, SourcePos at, SceneDesc& scene) {
@@ -106,8 +143,9 @@ void SceneParser::readMaterials(const YAML::Node& node, SourcePos at, SceneDesc&
       continue;
     }
     MaterialDesc m;
+    m.at = itemAt;
     bool named = false;
-    for (const Entry& e : entries(item, repeatedKey)) {
+    for (const Entry& e : entries(item, itemAt, repeatedKey)) {
       if (e.key == "name") {
         std::optional<std::string> n = readText(e.value, "material name", e.valueAt, log_);
         if (!n) continue;
@@ -118,6 +156,7 @@ void SceneParser::readMaterials(const YAML::Node& node, SourcePos at, SceneDesc&
           log_.add(e.valueAt, "two materials named " + quoted(*n));
         }
         m.name = std::move(*n);
+        m.at = e.valueAt;
         continue;
       }
       const FieldInfo* f = type.field(e.key);
@@ -125,8 +164,10 @@ void SceneParser::readMaterials(const YAML::Node& node, SourcePos at, SceneDesc&
         log_.add(e.keyAt, "unknown field " + quoted(e.key) + " in class Material");
         continue;
       }
-      if (auto v = readPlainValue(e.value, f->type.kind, "Material." + e.key, e.valueAt, log_))
+      if (auto v = readPlainValue(e.value, f->type.kind, "Material." + e.key, e.valueAt, log_)) {
         m.fields.emplace_back(f, std::move(*v));
+        m.fieldAt.push_back(e.valueAt);
+      }
     }
     if (!named) log_.add(itemAt, "a material needs a `name`");
     scene.materials.push_back(std::move(m));
@@ -140,13 +181,15 @@ void SceneParser::readTemplates(const YAML::Node& node, SourcePos at, SceneDesc&
     return;
   }
   auto repeated = [](const std::string& k) { return "template " + quoted(k) + " defined twice"; };
-  for (const Entry& e : entries(node, repeated)) {
+  for (const Entry& e : entries(node, at, repeated)) {
     if (e.key.empty()) {
       log_.add(e.keyAt, "a template name cannot be empty");
       continue;
     }
-    if (auto body = readObject(e.value, e.valueAt, 0))
+    if (auto body = readObject(e.value, e.valueAt, 0)) {
       scene.templates.emplace(e.key, std::move(*body));
+      scene.templateAt.emplace(e.key, e.keyAt);
+    }
   }
 }
 
@@ -178,7 +221,7 @@ std::optional<ObjectDesc> SceneParser::readObject(const YAML::Node& node, Source
   }
   ObjectDesc o;
   o.at = at;
-  for (const Entry& e : entries(node, repeatedKey)) {
+  for (const Entry& e : entries(node, at, repeatedKey)) {
     if (e.key == "name") {
       o.name = readName(e);
     } else if (e.key == "tag") {
@@ -231,7 +274,7 @@ void SceneParser::readComponents(const YAML::Node& node, SourcePos at, ObjectDes
   auto repeated = [](const std::string& k) {
     return "component " + quoted(k) + " given twice on one object";
   };
-  for (const Entry& e : entries(node, repeated))
+  for (const Entry& e : entries(node, at, repeated))
     if (auto c = readComponent(e)) object.components.push_back(std::move(*c));
 }
 
@@ -248,6 +291,7 @@ std::optional<ComponentDesc> SceneParser::readComponent(const Entry& entry) {
   }
   ComponentDesc c;
   c.type = type;
+  c.at = entry.keyAt;
   if (entry.value.IsNull()) return c;
   if (!entry.value.IsMap()) {
     log_.add(entry.valueAt,
@@ -257,7 +301,7 @@ std::optional<ComponentDesc> SceneParser::readComponent(const Entry& entry) {
   auto repeated = [type](const std::string& k) {
     return "field " + quoted(k) + " given twice in " + type->name;
   };
-  for (const Entry& e : entries(entry.value, repeated)) {
+  for (const Entry& e : entries(entry.value, entry.valueAt, repeated)) {
     std::string what = type->name + "." + e.key;
     const FieldInfo* f = type->field(e.key);
     if (!f) {

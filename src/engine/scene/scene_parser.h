@@ -23,16 +23,23 @@ class SceneParser {
  public:
   explicit SceneParser(ErrorLog& log);
 
-  // The description, as complete as the errors (logged) allow.
+  // The description, as complete as the errors (logged) allow; its
+  // `include:` list is left for the caller to read.
   SceneDesc parse(const YAML::Node& root);
+  // The same for a file the scene includes, numbered `file` in the log: it
+  // may hold only include, materials, clips, controllers, templates and
+  // objects (none of them required). The budget is shared with the scene's.
+  SceneDesc parsePart(const YAML::Node& root, int file);
 
  private:
   using Entry = MapEntry;
   using Repeat = RepeatedKey;
 
   // The entries of a map keyed by names; other keys and repeats are errors.
-  std::vector<Entry> entries(const YAML::Node& map, const Repeat& repeated);
+  std::vector<Entry> entries(const YAML::Node& map, SourcePos at, const Repeat& repeated);
 
+  SceneDesc read(const YAML::Node& root, int file, bool part);
+  void readIncludes(const YAML::Node& node, SourcePos at, SceneDesc& scene);
   void readMaterials(const YAML::Node& node, SourcePos at, SceneDesc& scene);
   void readTemplates(const YAML::Node& node, SourcePos at, SceneDesc& scene);
   std::vector<ObjectDesc> readObjects(const YAML::Node& node, SourcePos at, int depth,

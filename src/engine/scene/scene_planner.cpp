@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/field_reader.h"
+#include "engine/scene/nearest_name.h"
 #include "engine/scene/yaml_node.h"
 
 namespace engine::scene {
@@ -47,7 +48,9 @@ ScenePlan ScenePlanner::plan(std::string name) {
   for (const MaterialDesc& m : scene_.materials) p.materials.push_back({m.name, m.fields});
   if (scene_.sky) {
     p.sky = findMaterial(*scene_.sky);
-    if (p.sky < 0) log_.add(scene_.skyAt, "sky: unknown material " + quoted(*scene_.sky));
+    if (p.sky < 0)
+      log_.add(scene_.skyAt, "sky: unknown material " + quoted(*scene_.sky) +
+                                 didYouMean(*scene_.sky, materialNames()));
   }
   p.ambient = scene_.ambient;
   p.objects.reserve(tree_.objects.size());
@@ -120,7 +123,8 @@ std::optional<PlanTarget> ScenePlanner::resolveReference(const PathInput& path,
   if (isMaterialRef(type)) {
     t.material = findMaterial(path.path);
     if (t.material < 0) {
-      log_.add(path.at, what + ": unknown material " + quoted(path.path));
+      log_.add(path.at, what + ": unknown material " + quoted(path.path) +
+                            didYouMean(path.path, materialNames()));
       return std::nullopt;
     }
     return t;
@@ -182,6 +186,12 @@ std::optional<PlanValue> ScenePlanner::resolveBinding(const BindingInput& b, Hol
 
 std::string ScenePlanner::instanceNote(Holder holder) const {
   return holder.viaTemplate ? " (in " + quoted(paths_.pathOf(holder.object)) + ")" : "";
+}
+
+std::vector<std::string_view> ScenePlanner::materialNames() const {
+  std::vector<std::string_view> out;
+  for (const MaterialDesc& m : scene_.materials) out.push_back(m.name);
+  return out;
 }
 
 int ScenePlanner::findMaterial(const std::string& name) const {

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/scene/error_log.h"
 #include "engine/scene/path_resolver.h"
@@ -37,6 +39,7 @@ class ScenePlanner {
   // " (in 'Stops/L1')" for template content, checked once in every instance.
   std::string instanceNote(Holder holder) const;
   int findMaterial(const std::string& name) const;
+  std::vector<std::string_view> materialNames() const;
 
   const SceneDesc& scene_;
   const SceneTree& tree_;

@@ -17,6 +17,7 @@ struct TreeObject {
   Vec3 position;
   Vec3 rotation;
   std::vector<ComponentDesc> components;
+  SourcePos at;  // where the object itself (not its template) was written
   int parent = -1;
   std::vector<int> children;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/nearest_name.h"
 #include "engine/scene/scene_parser.h"
 #include "engine/scene/yaml_node.h"
 
@@ -18,6 +19,7 @@ void mergeComponents(std::vector<ComponentDesc>& into, const std::vector<Compone
                              [&](const ComponentDesc& d) { return d.type == c.type; });
     if (same == into.end()) {
       into.push_back(c);
+      into.back().viaTemplate = viaTemplate;
       for (FieldDesc& f : into.back().fields) f.viaTemplate = viaTemplate;
       continue;
     }
@@ -70,7 +72,9 @@ bool TemplateExpander::chainOf(const ObjectDesc& desc, std::vector<const ObjectD
     }
     auto found = scene_.templates.find(name);
     if (found == scene_.templates.end()) {
-      log_.add(cur->useAt, "unknown template " + quoted(name));
+      std::vector<std::string_view> known;
+      for (const auto& t : scene_.templates) known.push_back(t.first);
+      log_.add(cur->useAt, "unknown template " + quoted(name) + didYouMean(name, known));
       return false;
     }
     names.push_back(name);
@@ -95,6 +99,7 @@ void TemplateExpander::expandInto(SceneTree& tree, const ObjectDesc& desc, int p
 
   int index = static_cast<int>(tree.objects.size());
   TreeObject& o = tree.objects.emplace_back();
+  o.at = desc.at;
   o.parent = parent;
   (parent < 0 ? tree.roots : tree.objects[static_cast<std::size_t>(parent)].children)
       .push_back(index);

@@ -13,9 +13,9 @@ namespace engine::scene {
 
 namespace {
 
-SourcePos positionOf(const YAML::Mark& m) {
-  if (m.is_null() || m.line < 0 || m.column < 0) return {};
-  return {m.line + 1, m.column + 1};
+SourcePos positionOf(const YAML::Mark& m, int file) {
+  if (m.is_null() || m.line < 0 || m.column < 0) return {1, 1, file};
+  return {m.line + 1, m.column + 1, file};
 }
 
 // Notes where documents start, ignoring everything in them.
@@ -39,7 +39,7 @@ class DocumentCounter : public YAML::EventHandler {
 
 }  // namespace
 
-std::optional<YAML::Node> loadYamlDocument(std::string_view text, ErrorLog& log) {
+std::optional<YAML::Node> loadYamlDocument(std::string_view text, ErrorLog& log, int file) {
   std::string copy(text);
   try {
     // Documents are counted with a loop of our own: the YAML reader's own
@@ -53,16 +53,16 @@ std::optional<YAML::Node> loadYamlDocument(std::string_view text, ErrorLog& log)
     if (counter.starts.size() >= 2) {
       // A second document that starts where the first did is that stuck loop.
       bool stuck = counter.starts[1].pos == counter.starts[0].pos;
-      log.add(positionOf(counter.starts[1]),
+      log.add(positionOf(counter.starts[1], file),
               stuck ? "YAML syntax error: unexpected text at the top level"
                     : "a scene file holds one YAML document, this is a second");
       return std::nullopt;
     }
     return YAML::Load(copy);
   } catch (const YAML::DeepRecursion& e) {
-    log.add(positionOf(e.mark), "YAML nested too deeply");
+    log.add(positionOf(e.mark, file), "YAML nested too deeply");
   } catch (const YAML::Exception& e) {
-    log.add(positionOf(e.mark), "YAML syntax error: " + printable(e.msg));
+    log.add(positionOf(e.mark, file), "YAML syntax error: " + printable(e.msg));
   }
   return std::nullopt;
 }

@@ -33,11 +33,10 @@ SourcePos positionOf(const YAML::Node& node, SourcePos fallback) {
   if (!node.IsDefined()) return fallback;
   YAML::Mark m = node.Mark();
   if (m.is_null() || m.line < 0 || m.column < 0) return fallback;
-  return {m.line + 1, m.column + 1};
+  return {m.line + 1, m.column + 1, fallback.file};
 }
 
-SourcePos valuePosition(const YAML::Node& key, const YAML::Node& value) {
-  SourcePos k = positionOf(key);
+SourcePos valuePosition(SourcePos k, const YAML::Node& value) {
   SourcePos v = positionOf(value, k);
   if (value.IsNull() && v.line != k.line) return k;
   return v;

@@ -9,13 +9,14 @@
 
 namespace engine::scene {
 
-// Where the node starts; fallback for nodes that carry no mark.
-SourcePos positionOf(const YAML::Node& node, SourcePos fallback = {});
+// Where the node starts, in the file of fallback (the position of what holds
+// it); fallback itself for nodes that carry no mark.
+SourcePos positionOf(const YAML::Node& node, SourcePos fallback);
 
-// Where to report a problem with the value of a map key. An empty value
-// (`key:` and nothing) is marked where the next token starts, often the next
-// line, so it is reported at its key instead.
-SourcePos valuePosition(const YAML::Node& key, const YAML::Node& value);
+// Where to report a problem with the value of a map key written at keyAt. An
+// empty value (`key:` and nothing) is marked where the next token starts,
+// often the next line, so it is reported at its key instead.
+SourcePos valuePosition(SourcePos keyAt, const YAML::Node& value);
 
 // "a list", "a map", "nothing", or the scalar quoted, for "got ..." in messages.
 std::string describe(const YAML::Node& node);

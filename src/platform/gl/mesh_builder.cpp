@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/components/mesh_renderer.h"
+
 namespace platform {
 
 namespace {
@@ -111,10 +113,7 @@ void sphereRings(std::vector<Ring>& out, float radius, float yCentre, float ySca
 }  // namespace
 
 bool knownMesh(std::string_view name) {
-  for (std::string_view n :
-       {"box", "cylinder", "sphere", "capsule", "cone", "plane", "ramp", "road"})
-    if (name == n) return true;
-  return false;
+  return engine::isMeshName(name) && name != engine::kGeneratedMesh;
 }
 
 MeshData buildMesh(std::string_view name) {

@@ -20,8 +20,9 @@ struct MeshData {
   std::vector<std::uint16_t> indices;
 };
 
-// The shapes the scenes name: box, cylinder, sphere, capsule, cone, plane,
-// ramp, road. A name it does not know gives a box, so a typo still shows.
+// The shapes the scenes name (engine::kMeshNames but `generated`, which is
+// no shape of its own): box, cylinder, sphere, capsule, cone, plane, ramp,
+// road. A name it does not know gives a box, so a typo still shows.
 MeshData buildMesh(std::string_view name);
 bool knownMesh(std::string_view name);
 

@@ -2,18 +2,25 @@
 
 #include <cstddef>
 
+#include "engine/components/mesh_renderer.h"
 #include "platform/gl/mesh_builder.h"
 
 namespace platform {
 
 namespace {
-constexpr std::string_view kNames[MeshLibrary::kCount] = {"box",  "cylinder", "sphere", "capsule",
-                                                          "cone", "plane",    "ramp",   "road"};
-}
+// The shapes are the engine's names, `generated` last and left out.
+constexpr const auto& kNames = engine::kMeshNames;
+static_assert(kNames.size() == MeshLibrary::kCount + 1 &&
+              kNames[MeshLibrary::kCount] == engine::kGeneratedMesh);
+static_assert(kNames[MeshLibrary::kBox] == "box" && kNames[MeshLibrary::kCylinder] == "cylinder" &&
+              kNames[MeshLibrary::kCapsule] == "capsule" &&
+              kNames[MeshLibrary::kPlane] == "plane" && kNames[MeshLibrary::kRoad] == "road");
+}  // namespace
 
 int MeshLibrary::index(std::string_view name) {
   for (int i = 0; i < kCount; ++i)
     if (kNames[i] == name) return i;
+  if (name == engine::kGeneratedMesh) return kGenerated;
   return kBox;
 }
 

@@ -21,10 +21,16 @@ struct MeshInstance {
 class MeshLibrary {
  public:
   static constexpr int kCount = 8;
+  // The renderer of an object's generated geometry (engine::kGeneratedMesh):
+  // no mesh of the library, nothing drawn in its name.
+  static constexpr int kGenerated = -1;
   void create();
-  // Index of a mesh name; an unknown name gives the box.
+  // Index of a mesh name (engine::kMeshNames, in their order); an unknown
+  // name gives the box, `generated` kGenerated.
   static int index(std::string_view name);
-  static bool flat(int mesh) { return mesh == kPlane || mesh == kRoad; }
+  // Lies on the ground rather than standing on it, so it casts no shadow:
+  // the plane, the road, and generated geometry (roads and land).
+  static bool flat(int mesh) { return mesh == kPlane || mesh == kRoad || mesh == kGenerated; }
   // Meshes that stand along their odd dimension (a wheel lies on its side).
   static bool axial(int mesh) { return mesh == kCylinder || mesh == kCapsule; }
   static constexpr int kBox = 0, kCylinder = 1, kCapsule = 3, kPlane = 5, kRoad = 7;

@@ -186,15 +186,6 @@ std::uint8_t byte(float x) {
 
 }  // namespace
 
-const std::vector<TextureLook>& textureLooks() {
-  static const std::vector<TextureLook> looks = {
-      {"", 0},         {"sky-day", 0}, {"sky-night", 0}, {"ground", 6}, {"grass", 4},
-      {"mud", 5},      {"gravel", 3},  {"bus", 0},       {"burnt", 0},  {"asphalt", 8},
-      {"concrete", 4}, {"water", 6},   {"rock", 4},      {"brick", 3},  {"checker", 2},
-      {"wood", 2},     {"metal", 2},   {"glass", 0}};
-  return looks;
-}
-
 const std::vector<std::string_view>& particleSprites() {
   static const std::vector<std::string_view> sprites = {"particle-soft", "particle-streak",
                                                         "particle-confetti"};

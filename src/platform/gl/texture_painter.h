@@ -4,17 +4,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/components/material.h"
+
 namespace platform {
 
-// How a procedural texture is laid on a mesh.
-struct TextureLook {
-  std::string_view name;
-  // Metres of the surface one repeat covers; 0 lays it once over each face.
-  float metresPerRepeat;
-};
-
-// The textures the game can name, in layer order; layer 0 is plain white.
-const std::vector<TextureLook>& textureLooks();
+// The textures the game can name, in layer order (layer 0 is plain white),
+// and how each is laid on a mesh: the engine's list, which the scene check
+// knows too. paintTexture paints each of them.
+using engine::TextureLook;
+using engine::textureLooks;
 
 // Paints one texture, size x size RGBA, rows from the bottom as GL takes them. Colour channels
 // carry the pattern; alpha says where the material's colour tints it (255)

@@ -132,6 +132,19 @@ TEST_F(RendererFixture, TheScreenshotShowsTheBoxTheSkyTheGroundAndTheBadge) {
   EXPECT_LT(badge.r, 60);
 }
 
+TEST_F(RendererFixture, ARendererOfGeneratedGeometryDrawsNothingOfItsOwn) {
+  engine::GameObject* box = e.rt.world().find("Box").tryGet();
+  ASSERT_TRUE(box);
+  box->component<engine::MeshRenderer>().mesh = std::string(engine::kGeneratedMesh);
+  Picture p = shot(false);
+  ASSERT_EQ(p.w, 320);
+  // Where the red box stood, the sky and the ground show through.
+  for (int y : {60, 95, 120}) {
+    Rgb at = p.at(160, y);
+    EXPECT_LT(at.r, at.g + 40) << "y " << y;
+  }
+}
+
 TEST_F(RendererFixture, AGaugeShowsOnlyItsFilledPart) {
   auto& gauge = e.spawn("Gauge", e.rt.world().find("Canvas").get());
   auto& rt = gauge.addComponent<engine::RectTransform>();

@@ -1,0 +1,155 @@
+#include "packages/roads/road.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/geometry/generated_mesh.h"
+#include "engine/log.h"
+#include "engine/object.h"
+
+namespace roads {
+
+const engine::ClassInfo& Road::staticClass() {
+  static const engine::ClassInfo info = engine::ClassBuilder<Road, engine::Behaviour>("Road")
+                                            .field("points", &Road::points)
+                                            .field("width", &Road::width)
+                                            .field("lanes", &Road::lanes)
+                                            .field("verge", &Road::verge)
+                                            .field("material", &Road::material)
+                                            .field("vergeMaterial", &Road::vergeMaterial)
+                                            .field("deckMaterial", &Road::deckMaterial)
+                                            .field("bridges", &Road::bridges)
+                                            .build();
+  return info;
+}
+
+void Road::awake() {
+  build();
+}
+
+std::string Road::describe() const {
+  engine::GameObject* o = gameObject().tryGet();
+  return "Road on " + (o ? o->name() : std::string("nothing"));
+}
+
+void Road::build() const {
+  if (built_) return;
+  built_ = true;
+  engine::Log& log = engine::Log::get();
+  if (points.size() < 2) {
+    log.error(describe() + ": needs at least two points, has " + std::to_string(points.size()));
+    return;
+  }
+  if (!(width > 0) || !(verge >= 0)) {
+    log.error(describe() + ": width must be above 0 and verge at least 0");
+    return;
+  }
+  float polyline = 0;
+  for (long i = 1; i < points.size(); ++i) polyline += distance(points[i - 1], points[i]);
+  if (polyline / kSpacing > float(CentreLine::kMaxSamples) * 0.9f) {
+    log.error(describe() + ": " + std::to_string(int(polyline)) +
+              " m is longer than a road may be");
+    return;
+  }
+  line_ = CentreLine::through(points.items(), kSpacing);
+  if (line_.empty()) {
+    log.error(describe() + ": its points all lie in one place");
+    return;
+  }
+  ready_ = true;
+  profile_.halfWidth = width * 0.5f;
+  profile_.verge = verge;
+  profile_.bridges = bridges.items();
+  if (engine::GameObject* o = gameObject().tryGet()) {
+    origin_ = o->position();
+    rotation_ = o->rotation();
+  }
+
+  RoadMeshes meshes = buildRoadMeshes(line_, profile_);
+  if (meshes.clampedAt >= 0)
+    log.warning(describe() + ": a bend near " + std::to_string(int(meshes.clampedAt)) +
+                " m is tighter than the road is wide; its inside edge is pulled in");
+  engine::GameObject* o = gameObject().tryGet();
+  if (!o) return;
+  engine::Ref<engine::GeneratedMesh> existing = o->getComponent<engine::GeneratedMesh>();
+  engine::GeneratedMesh& out =
+      existing.valid() ? *existing : o->addComponent<engine::GeneratedMesh>();
+  out.parts.clear();
+  auto add = [&](const std::shared_ptr<engine::Geometry>& g, const engine::Ref<engine::Material>& m,
+                 bool metric) {
+    engine::GeneratedMesh::Part part;
+    part.geometry = g;
+    part.material = m;
+    part.metricUv = metric;
+    out.parts.push_back(std::move(part));
+  };
+  for (const auto& g : meshes.asphalt) add(g, material, false);
+  for (const auto& g : meshes.verges) add(g, vergeMaterial, true);
+  for (const auto& g : meshes.decks)
+    add(g, deckMaterial.valid() ? deckMaterial : vergeMaterial, true);
+  out.collider = meshes.collider;
+  ++out.version;
+}
+
+bool Road::ready() const {
+  build();
+  return ready_;
+}
+
+const CentreLine& Road::line() const {
+  build();
+  return line_;
+}
+
+engine::Vec3 Road::toWorld(engine::Vec3 local) const {
+  return origin_ + rotation_.rotate(local);
+}
+
+float Road::length() const {
+  return line().length();
+}
+
+engine::Vec3 Road::pointAt(float along) const {
+  return toWorld(line().pointAt(along));
+}
+
+engine::Vec3 Road::rightAt(float along) const {
+  return rotation_.rotate(line().rightAt(along));
+}
+
+engine::Vec3 Road::directionAt(float along) const {
+  return rotation_.rotate(line().directionAt(along));
+}
+
+std::optional<CentreLine::Nearest> Road::nearest(float x, float z, float maxDistance) const {
+  const CentreLine& l = line();
+  engine::Vec3 local = rotation_.inverse().rotate(engine::Vec3{x, origin_.y, z} - origin_);
+  std::optional<CentreLine::Nearest> n = l.nearest(local.x, local.z, maxDistance);
+  if (n) n->height += origin_.y;
+  return n;
+}
+
+bool Road::onBridge(float along) const {
+  return profile_.onBridge(along);
+}
+
+float Road::laneOffset(int side) const {
+  if (lanes < 2) return 0;
+  float lane = width / float(lanes);
+  // The lane next to the centre line on that side.
+  return (side < 0 ? -0.5f : 0.5f) * lane * (lanes % 2 == 0 ? 1.0f : 2.0f);
+}
+
+float Road::curvatureOver(float from, float to) const {
+  const CentreLine& l = line();
+  if (l.empty()) return 0;
+  if (from > to) std::swap(from, to);
+  const auto& s = l.samples();
+  float k = 0;
+  for (std::size_t i = 1; i + 1 < s.size(); ++i)
+    if (s[i].along >= from && s[i].along <= to) k = std::max(k, l.curvature(i));
+  return k;
+}
+
+}  // namespace roads
