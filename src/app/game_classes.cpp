@@ -9,6 +9,7 @@
 #include "level/game_manager.h"
 #include "packages/land/scatter.h"
 #include "packages/land/terrain.h"
+#include "packages/roads/on_road.h"
 #include "packages/roads/road.h"
 #include "packages/roads/road_lane.h"
 #include "packages/roads/road_route.h"
@@ -28,12 +29,12 @@
 #include "packages/vehicle/touch_control.h"
 #include "packages/vehicle/vehicle.h"
 #include "world/active_in_levels.h"
-#include "world/level_place.h"
 #include "world/clip_relay.h"
 #include "world/collision_controls.h"
 #include "world/cut_scene_controller.h"
 #include "world/finish_line.h"
 #include "world/gauges.h"
+#include "world/level_place.h"
 #include "world/level_timer.h"
 #include "world/parking_points.h"
 #include "world/passenger.h"
@@ -81,6 +82,7 @@ void registerAllClasses() {
   r.add(roads::Road::staticClass());
   r.add(roads::RoadLane::staticClass());
   r.add(roads::RoadRoute::staticClass());
+  r.add(roads::OnRoad::staticClass());
   r.add(land::Terrain::staticClass());
   r.add(land::Scatter::staticClass());
   r.add(game::TrafficBarrier::staticClass());

@@ -24,7 +24,9 @@ const engine::ClassInfo& CutSceneController::staticClass() {
 
 void CutSceneController::ShipControls() {
   anim->enabled = false;  // the ship stays where the animation left it
-  ship->setRotation(engine::Quat::fromEulerDegrees({0, 0, -3}) * ship->rotation());
+  // Moored, the ship lists a little to its side: a turn about its own
+  // length, whichever way the harbour has it lie.
+  ship->setRotation(ship->rotation() * engine::Quat::fromEulerDegrees({0, 0, -3}));
   startRoutine("Shipmovement", Shipmovement());
 }
 

@@ -59,7 +59,8 @@ TEST(SoundRecipes, EveryClipTheScenesNameHasARecipe) {
   std::set<std::string> known;
   for (const auto& r : engine::readRecipeFolder(content / "sounds", errors)) known.insert(r.name);
   int named = 0;
-  for (const auto& file : std::filesystem::directory_iterator(content / "scenes")) {
+  for (const auto& file : std::filesystem::recursive_directory_iterator(content / "scenes")) {
+    if (!file.is_regular_file()) continue;
     for (const auto& [clip, line] : clipsNamed(file.path())) {
       ++named;
       EXPECT_TRUE(known.count(clip))

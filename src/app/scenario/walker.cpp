@@ -230,6 +230,8 @@ bool Walker::objectStep(Node& node, const std::string& name, std::string& why) c
     node = Node::ofValue(o.localPosition());
   else if (name == "rotation")
     node = Node::ofValue(o.eulerAngles(), true);
+  else if (name == "localRotation")
+    node = Node::ofValue(o.localRotation().toEulerDegrees(), true);
   else if (name == "name")
     node = Node::ofValue(o.name());
   else if (name == "tag")

@@ -39,6 +39,8 @@ const engine::ClassInfo& RoadRoute::staticClass() {
           .field("speed", &RoadRoute::speed)
           .field("step", &RoadRoute::step)
           .field("grip", &RoadRoute::grip)
+          .field("stops", &RoadRoute::stops)
+          .field("stopSpeed", &RoadRoute::stopSpeed)
           .build();
   return info;
 }
@@ -64,6 +66,18 @@ void RoadRoute::awake() {
       written.push_back(key);
     }
     placed.push_back({key, order++, c.self()});
+  }
+
+  for (float at : stops.items()) {
+    engine::GameObject& p =
+        self.world().createObject(self.name() + " stop " + std::to_string(order), &self);
+    p.setPosition(r->pointAt(at) + r->rightAt(at) * r->laneOffset(side));
+    auto& point = p.addComponent<vehicle::RoutePoint>();
+    point.speed = std::min(stopSpeed, speed);
+    point.stop = true;
+    self.world().awaken(p);
+    written.push_back(at * sign);
+    placed.push_back({at * sign, order++, p.self()});
   }
 
   for (const LaneStation& s : laneStations(*r, side, from, to, step)) {

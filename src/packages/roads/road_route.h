@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/behaviour.h"
+#include "engine/list.h"
 #include "engine/reflection.h"
 #include "packages/roads/road.h"
 
@@ -20,6 +21,11 @@ class RoadRoute : public engine::Behaviour {
   float step = 10;
   // Sideways grip the speed in a bend allows, m/s^2.
   float grip = 2;
+  // Where the route stops (a bus stop, a gate, a pump, the finish), in metres
+  // along the road, for a level laid out by distances; written RoutePoints
+  // with `stop` do the same where they stand.
+  engine::List<float> stops{"RoadRoute.stops"};
+  float stopSpeed = 20;  // km/h, on the stretch into a stop
 
   void awake() override;
 };
