@@ -16,7 +16,13 @@ GameObject& GameObject::child(int index) const {
   return world_->objectAt(children_[static_cast<std::size_t>(index)]);
 }
 
+void GameObject::setTag(std::string t) {
+  tag_ = std::move(t);
+  world_->hierarchyChanged();
+}
+
 void GameObject::setParent(Ref<GameObject> parent) {
+  world_->hierarchyChanged();
   Vec3 p = position();
   Quat r = rotation();
   GameObject* old = parentPtr();

@@ -65,6 +65,7 @@ std::uint32_t World::nextGeneration() {
 }
 
 GameObject& World::createObject(std::string name, GameObject* parent) {
+  hierarchyChanged();
   std::uint32_t index;
   if (!freeObjects_.empty()) {
     index = freeObjects_.back();
@@ -148,11 +149,18 @@ Ref<GameObject> World::find(std::string_view name) const {
 }
 
 Ref<GameObject> World::findWithTag(std::string_view tag) const {
-  Ref<GameObject> found;
-  forEachObject([&](GameObject& o) {
-    if (found.empty() && o.activeInHierarchy() && o.tag() == tag) found = o.self();
-  });
-  return found;
+  if (taggedDirty_) {
+    tagged_.clear();
+    forEachObject([&](GameObject& o) {
+      if (o.tag() != "Untagged") tagged_.push_back(o.self());
+    });
+    taggedDirty_ = false;
+  }
+  for (const Ref<GameObject>& r : tagged_) {
+    const GameObject* o = r.tryGet();
+    if (o && o->activeInHierarchy() && o->tag() == tag) return r;
+  }
+  return {};
 }
 
 Component* World::findComponentOfType(const ClassInfo& type) const {
@@ -402,6 +410,7 @@ void World::destroyComponentNow(Component& c) {
 }
 
 void World::destroyNow(GameObject& o, bool detach) {
+  hierarchyChanged();
   Ref<GameObject> self = o.self();
   // Children first, so that nothing outlives its parent.
   while (!o.children_.empty()) {

@@ -59,6 +59,9 @@ class World {
   Ref<GameObject> find(std::string_view name) const;
   // First active object with that tag (empty when none).
   Ref<GameObject> findWithTag(std::string_view tag) const;
+  // An object was made, moved in the tree, retagged or destroyed: the list of
+  // tagged objects that lookups by tag walk is made again when next needed.
+  void hierarchyChanged() { taggedDirty_ = true; }
   // First component of that type on an active object (empty when none).
   Component* findComponentOfType(const ClassInfo& type) const;
   template <class T>
@@ -145,6 +148,10 @@ class World {
   std::vector<Ref<Component>> destroyComponentQueue_;
   std::vector<std::unique_ptr<Material>> materials_;
   std::size_t liveObjects_ = 0;
+  // The objects with a tag, in tree order: a level has thousands of objects
+  // and a few dozen tagged ones, and the game looks tags up every frame.
+  mutable std::vector<Ref<GameObject>> tagged_;
+  mutable bool taggedDirty_ = true;
   bool behavioursDirty_ = false;
   bool tearingDown_ = false;
   std::unordered_map<const ClassInfo*, std::vector<Component*>> byType_;

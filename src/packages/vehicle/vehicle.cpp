@@ -115,12 +115,13 @@ void Vehicle::fixedUpdate() {
 }
 
 engine::GameObject* findPlayerVehicle() {
-  engine::GameObject* found = nullptr;
-  engine::world().forEachObject([&](engine::GameObject& o) {
-    if (found || !o.activeInHierarchy()) return;
-    if (auto v = o.getComponent<Vehicle>().tryGet(); v && v->player) found = &o;
-  });
-  return found;
+  // From the world's list of vehicles, not a walk over every object: the
+  // cameras, the dashboard and the gauges ask every frame.
+  for (engine::Component* c : engine::world().componentsOf(Vehicle::staticClass())) {
+    engine::GameObject* o = c->gameObject().tryGet();
+    if (o && o->activeInHierarchy() && static_cast<Vehicle*>(c)->player) return o;
+  }
+  return nullptr;
 }
 
 engine::GameObject& playerVehicle() {

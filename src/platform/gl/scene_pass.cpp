@@ -25,6 +25,8 @@ using engine::Vec3;
 
 constexpr float kNear = 0.3f, kFar = 700.0f;
 constexpr int kMaxSpots = 4;
+// Beyond this a blob shadow is a few pixels under the haze.
+constexpr float kShadowRange = 90;
 
 Vec3 normalized(Vec3 v) {
   float l = v.length();
@@ -227,7 +229,13 @@ void ScenePass::collectMeshes(const engine::World& world) {
       float top = p.y + (mesh == MeshLibrary::kRoad ? size.y * 0.5f : 0);
       grounds_.push_back({p.x - ex, p.z - ez, p.x + ex, p.z + ez, top});
     }
-    if (!view_.frustum.sphereVisible(p, 0.5f * size.length())) continue;
+    float radius = 0.5f * size.length();
+    if (!view_.frustum.sphereVisible(p, radius)) continue;
+    // Past the end of the haze a mesh is drawn in the sky's colour over the
+    // sky: nothing to see, and a level's far trees are most of its corners.
+    Vec3 d = p - view_.eye;
+    float beyond = view_.fogEnd + radius;
+    if (!MeshLibrary::flat(mesh) && d.x * d.x + d.y * d.y + d.z * d.z > beyond * beyond) continue;
     if (MeshLibrary::axial(mesh)) {
       // A cylinder or capsule stands along the dimension unlike the other two.
       if (size.x != size.y && size.y == size.z) {
@@ -290,6 +298,13 @@ void ScenePass::collectShadows(const engine::World& world) {
   auto add = [&](const engine::GameObject& o, Vec3 centre, Vec3 size) {
     Quat q = o.rotation();
     Vec3 p = o.position() + q.rotate(centre);
+    // Out of view, or too far for a soft spot to be seen: no ground to look
+    // up (thousands of trees and houses stand about a level).
+    float reach = 0.6f * std::max(size.x, size.z) + 2.5f;
+    Vec3 d = p - v.eye;
+    if (d.x * d.x + d.z * d.z > kShadowRange * kShadowRange ||
+        !v.frustum.sphereVisible(p, reach + size.y))
+      return;
     float bottom = p.y - size.y * 0.5f;
     // The highest ground under its middle: an object sunk into the ground
     // still has its shadow around it.
