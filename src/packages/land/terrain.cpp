@@ -1,6 +1,8 @@
 #include "packages/land/terrain.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "engine/geometry/generated_mesh.h"
@@ -11,6 +13,34 @@
 #include "packages/land/road_bed.h"
 
 namespace land {
+
+namespace {
+
+// The last land made, by everything it was made from: restarting a level or
+// going on to the next one builds the same island, and its heights and tiles
+// are most of what a level costs to load.
+struct MadeLand {
+  std::string key;
+  std::shared_ptr<engine::HeightGrid> grid;
+  std::vector<std::shared_ptr<const engine::Geometry>> tiles;
+};
+MadeLand& lastLand() {
+  static MadeLand made;
+  return made;
+}
+
+void put(std::string& key, float v) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%a,", double(v));
+  key += buf;
+}
+void put(std::string& key, engine::Vec3 v) {
+  put(key, v.x);
+  put(key, v.y);
+  put(key, v.z);
+}
+
+}  // namespace
 
 const engine::ClassInfo& Terrain::staticClass() {
   static const engine::ClassInfo info = engine::ClassBuilder<Terrain, engine::Behaviour>("Terrain")
@@ -93,6 +123,47 @@ void Terrain::build() const {
   shape.riverWidth = riverWidth;
   shape.riverDepth = riverDepth;
 
+  std::vector<const roads::Road*> roadList;
+  if (o)
+    for (engine::Component* c : o->world().componentsOf(roads::Road::staticClass()))
+      roadList.push_back(static_cast<const roads::Road*>(c));
+  // Everything the heights and tiles depend on, exactly.
+  std::string key;
+  for (float v : {size.x, size.y, cell, height, hills, scale, float(seed), coast, riverWidth,
+                  riverDepth, roadBlend})
+    put(key, v);
+  put(key, origin_);
+  for (const engine::Color& c : shapes) put(key, engine::Vec3{c.r, c.g, c.b}), put(key, c.a);
+  for (engine::Vec2 p : river.items()) put(key, p.x), put(key, p.y);
+  for (const roads::Road* r : roadList) key += r->describeShape() + ";";
+
+  MadeLand& made = lastLand();
+  if (made.key != key) {
+    made = {key, makeGrid(shape, columns, rows, roadList), {}};
+    for (auto& tile : landTiles(*made.grid, kTile)) made.tiles.push_back(std::move(tile));
+  }
+  grid_ = made.grid;
+
+  if (!o) return;
+  engine::Ref<engine::GeneratedMesh> existing = o->getComponent<engine::GeneratedMesh>();
+  engine::GeneratedMesh& out =
+      existing.valid() ? *existing : o->addComponent<engine::GeneratedMesh>();
+  out.parts.clear();
+  // No material of their own: the land is drawn with its renderer's, which
+  // the game switches between its looks.
+  for (const auto& tile : made.tiles) {
+    engine::GeneratedMesh::Part part;
+    part.geometry = tile;
+    part.metricUv = true;
+    out.parts.push_back(std::move(part));
+  }
+  out.heights = made.grid;
+  ++out.version;
+}
+
+std::shared_ptr<engine::HeightGrid> Terrain::makeGrid(
+    const LandShape& shape, double columns, double rows,
+    const std::vector<const roads::Road*>& roadList) const {
   auto grid = std::make_shared<engine::HeightGrid>();
   grid->columns = int(columns);
   grid->rows = int(rows);
@@ -103,29 +174,8 @@ void Terrain::build() const {
     for (int c = 0; c < grid->columns; ++c)
       grid->heights[std::size_t(r) * grid->columns + c] =
           shape.heightAt(grid->origin.x + float(c) * cell, grid->origin.z + float(r) * cell);
-
-  std::vector<const roads::Road*> roadList;
-  if (o)
-    for (engine::Component* c : o->world().componentsOf(roads::Road::staticClass()))
-      roadList.push_back(static_cast<const roads::Road*>(c));
   letRoadsIn(*grid, origin_, roadList, roadBlend);
-  grid_ = grid;
-
-  if (!o) return;
-  engine::Ref<engine::GeneratedMesh> existing = o->getComponent<engine::GeneratedMesh>();
-  engine::GeneratedMesh& out =
-      existing.valid() ? *existing : o->addComponent<engine::GeneratedMesh>();
-  out.parts.clear();
-  // No material of their own: the land is drawn with its renderer's, which
-  // the game switches between its looks.
-  for (auto& tile : landTiles(*grid, kTile)) {
-    engine::GeneratedMesh::Part part;
-    part.geometry = std::move(tile);
-    part.metricUv = true;
-    out.parts.push_back(std::move(part));
-  }
-  out.heights = grid;
-  ++out.version;
+  return grid;
 }
 
 }  // namespace land

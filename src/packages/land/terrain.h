@@ -8,6 +8,7 @@
 #include "engine/list.h"
 #include "engine/reflection.h"
 #include "packages/land/land_shape.h"
+#include "packages/roads/road.h"
 
 namespace land {
 
@@ -49,6 +50,8 @@ class Terrain : public engine::Behaviour {
 
  private:
   void build() const;
+  std::shared_ptr<engine::HeightGrid> makeGrid(const LandShape& shape, double columns, double rows,
+                                               const std::vector<const roads::Road*>& roads) const;
 
   mutable bool built_ = false;
   mutable std::shared_ptr<engine::HeightGrid> grid_;

@@ -1,5 +1,8 @@
 #include "packages/roads/road.h"
 
+#include <cstdio>
+#include <map>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -31,6 +34,26 @@ void Road::awake() {
 std::string Road::describe() const {
   engine::GameObject* o = gameObject().tryGet();
   return "Road on " + (o ? o->name() : std::string("nothing"));
+}
+
+std::string Road::describeShape() const {
+  std::string key;
+  char buf[24];
+  auto put = [&](float v) {
+    std::snprintf(buf, sizeof buf, "%a,", double(v));
+    key += buf;
+  };
+  for (engine::Vec3 p : points.items()) put(p.x), put(p.y), put(p.z);
+  put(width);
+  put(float(lanes));
+  put(verge);
+  for (engine::Vec2 b : bridges.items()) put(b.x), put(b.y);
+  if (const engine::GameObject* o = gameObject().tryGet()) {
+    engine::Vec3 p = o->position();
+    engine::Quat q = o->rotation();
+    for (float v : {p.x, p.y, p.z, q.w, q.x, q.y, q.z}) put(v);
+  }
+  return key;
 }
 
 void Road::build() const {
@@ -66,7 +89,17 @@ void Road::build() const {
     rotation_ = o->rotation();
   }
 
-  RoadMeshes meshes = buildRoadMeshes(line_, profile_);
+  // A level's roads are the same each time it loads: made once, their
+  // meshes (and the physics' tree over their triangles, kept with the same
+  // mesh) serve every load after.
+  static std::map<std::string, RoadMeshes> made;
+  std::string key = describeShape();
+  auto found = made.find(key);
+  if (found == made.end()) {
+    if (made.size() >= 8) made.clear();
+    found = made.emplace(key, buildRoadMeshes(line_, profile_)).first;
+  }
+  const RoadMeshes& meshes = found->second;
   if (meshes.clampedAt >= 0)
     log.warning(describe() + ": a bend near " + std::to_string(int(meshes.clampedAt)) +
                 " m is tighter than the road is wide; its inside edge is pulled in");

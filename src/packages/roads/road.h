@@ -56,6 +56,9 @@ class Road : public engine::Behaviour {
   // In the road object's frame.
   const CentreLine& line() const;
   std::string describe() const;
+  // Everything the road's shape is made from, exactly, as text: the land it
+  // runs through is the same land while this is the same.
+  std::string describeShape() const;
 
  private:
   void build() const;

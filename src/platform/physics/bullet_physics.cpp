@@ -57,7 +57,7 @@ engine::GameObject* bodyOwner(engine::GameObject& o) {
 struct GeneratedShapes {
   engine::Ref<engine::GeneratedMesh> source;
   unsigned version = 0;
-  std::unique_ptr<TriangleShape> triangles;  // null when it has none
+  std::shared_ptr<TriangleShape> triangles;  // null when it has none
   std::unique_ptr<GridShape> grid;
 };
 
@@ -270,6 +270,23 @@ void BulletPhysics::Impl::build(engine::World& world) {
   dirty = false;
 }
 
+namespace {
+
+// The tree over a road's triangles is the dearest thing a level's physics
+// makes; a road made from the same description hands over the same mesh
+// when its level loads again, and gets back the tree made for it before.
+std::shared_ptr<TriangleShape> triangleShapeFor(
+    const std::shared_ptr<const engine::Geometry>& geometry) {
+  static std::vector<std::shared_ptr<TriangleShape>> made;
+  for (const auto& s : made)
+    if (s->geometry() == geometry.get()) return s;
+  if (made.size() >= 8) made.erase(made.begin());
+  made.push_back(std::make_shared<TriangleShape>(geometry));
+  return made.back();
+}
+
+}  // namespace
+
 void BulletPhysics::Impl::addGenerated(engine::GameObject& o, const engine::GeneratedMesh& mesh,
                                        std::vector<std::unique_ptr<GeneratedShapes>>& built) {
   engine::Ref<engine::GeneratedMesh> source = engine::refTo(mesh);
@@ -283,7 +300,7 @@ void BulletPhysics::Impl::addGenerated(engine::GameObject& o, const engine::Gene
     s->source = source;
     s->version = mesh.version;
     if (mesh.collider && TriangleShape::usable(*mesh.collider))
-      s->triangles = std::make_unique<TriangleShape>(mesh.collider);
+      s->triangles = triangleShapeFor(mesh.collider);
     if (mesh.heights && mesh.heights->valid()) s->grid = std::make_unique<GridShape>(mesh.heights);
     built.push_back(std::move(s));
   }

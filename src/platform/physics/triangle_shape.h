@@ -24,6 +24,8 @@ class TriangleShape : private TriangleSource, public btBvhTriangleMeshShape {
   // False for a mesh the library must not be given: no triangles, or an
   // index past the last vertex.
   static bool usable(const engine::Geometry& geometry);
+  // The mesh it was made over (kept alive by the shape).
+  const engine::Geometry* geometry() const { return TriangleSource::geometry.get(); }
 };
 
 }  // namespace platform
