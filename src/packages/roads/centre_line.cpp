@@ -169,6 +169,16 @@ float CentreLine::curvature(std::size_t i) const {
   return ds > 0 ? std::fabs(turn) / ds : 0;
 }
 
+float CentreLine::curvatureOver(float from, float to) const {
+  if (samples_.size() < 3) return 0;
+  if (from > to) std::swap(from, to);
+  float k = 0;
+  for (std::size_t i = sampleBefore(samples_, from) + 1;
+       i + 1 < samples_.size() && samples_[i].along <= to; ++i)
+    k = std::max(k, curvature(i));
+  return k;
+}
+
 void CentreLine::nearestOnSegment(std::size_t i, float x, float z, Nearest& best) const {
   const Sample &a = samples_[i], &b = samples_[i + 1];
   float dx = b.position.x - a.position.x, dz = b.position.z - a.position.z;
