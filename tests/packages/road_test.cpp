@@ -175,6 +175,12 @@ TEST(Road, BridgeHasDeckWallsAndPiersInsteadOfSkirts) {
       }
     }
   EXPECT_GT(verticesUnderDeck, 0);
+  // Walls, underside and piers each show their outside.
+  for (const auto& part : mesh.parts) {
+    const engine::Geometry& g = *part.geometry;
+    for (std::size_t t = 0; t < g.indices.size() / 3; ++t)
+      EXPECT_GT(roads::dot(faceOf(g, t), g.vertices[g.indices[3 * t]].normal), 0);
+  }
   EXPECT_LT(pierBottom, -10);
   // The walls stop the bus at the deck's edges; the skirt is not solid.
   float solidTop = -1e9f, solidBottom = 1e9f;

@@ -16,9 +16,10 @@ float distanceToLine(const std::vector<engine::Vec2>& line, float x, float z) {
     engine::Vec2 a = line[i], b = line[i + 1];
     float dx = b.x - a.x, dz = b.y - a.y, len2 = dx * dx + dz * dz;
     float t = len2 > 0 ? std::clamp(((x - a.x) * dx + (z - a.y) * dz) / len2, 0.0f, 1.0f) : 0;
-    best = std::min(best, std::hypot(x - a.x - dx * t, z - a.y - dz * t));
+    float ex = x - a.x - dx * t, ez = z - a.y - dz * t;
+    best = std::min(best, ex * ex + ez * ez);
   }
-  return best;
+  return std::sqrt(best);
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ float LandShape::heightAt(float x, float z) const {
   float h = plain + hills * smoothstep(0.2f, 0.8f, noise.at(x, z));
   for (const Mound& m : mounds) {
     if (!(m.radius > 0)) continue;
-    float d = std::hypot(x - m.x, z - m.z) / m.radius;
+    float d = std::sqrt((x - m.x) * (x - m.x) + (z - m.z) * (z - m.z)) / m.radius;
     if (d < 1) h += m.height * (1 - d * d) * (1 - d * d);
   }
   if (river.size() >= 2) {

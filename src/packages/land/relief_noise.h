@@ -8,7 +8,7 @@ namespace land {
 // the same seed everywhere, about 0..1.
 class ReliefNoise {
  public:
-  ReliefNoise(std::uint32_t seed, float featureSize, int octaves = 5)
+  ReliefNoise(std::uint32_t seed, float featureSize, int octaves = 4)
       : seed_(seed), frequency_(featureSize > 0 ? 1.0f / featureSize : 0), octaves_(octaves) {}
   float at(float x, float z) const;
 

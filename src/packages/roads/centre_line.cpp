@@ -169,6 +169,16 @@ float CentreLine::curvature(std::size_t i) const {
   return ds > 0 ? std::fabs(turn) / ds : 0;
 }
 
+float CentreLine::curvatureOver(float from, float to) const {
+  if (samples_.size() < 3) return 0;
+  if (from > to) std::swap(from, to);
+  float k = 0;
+  for (std::size_t i = sampleBefore(samples_, from) + 1;
+       i + 1 < samples_.size() && samples_[i].along <= to; ++i)
+    k = std::max(k, curvature(i));
+  return k;
+}
+
 void CentreLine::nearestOnSegment(std::size_t i, float x, float z, Nearest& best) const {
   const Sample &a = samples_[i], &b = samples_[i + 1];
   float dx = b.position.x - a.position.x, dz = b.position.z - a.position.z;
@@ -176,10 +186,11 @@ void CentreLine::nearestOnSegment(std::size_t i, float x, float z, Nearest& best
   float t = len2 > 0 ? ((x - a.position.x) * dx + (z - a.position.z) * dz) / len2 : 0;
   t = std::clamp(t, 0.0f, 1.0f);
   float px = a.position.x + dx * t, pz = a.position.z + dz * t;
-  float d = std::hypot(x - px, z - pz);
-  if (d >= best.distance) return;
+  // Squared until a segment wins: the root is only taken then.
+  float d2 = (x - px) * (x - px) + (z - pz) * (z - pz);
+  if (d2 >= best.distance * best.distance) return;
   Vec3 right = normalized(lerp(a.right, b.right, t));
-  best.distance = d;
+  best.distance = std::sqrt(d2);
   best.along = a.along + (b.along - a.along) * t;
   best.offset = (x - px) * right.x + (z - pz) * right.z;
   best.height = a.position.y + (b.position.y - a.position.y) * t;

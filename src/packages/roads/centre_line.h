@@ -42,6 +42,8 @@ class CentreLine {
   engine::Vec3 directionAt(float along) const;
   // Flat curvature (1 / turn radius, metres) at a sample.
   float curvature(std::size_t sample) const;
+  // The tightest of those over a stretch.
+  float curvatureOver(float from, float to) const;
   // The nearest point of the line; nothing when it is further than maxDistance.
   std::optional<Nearest> nearest(float x, float z, float maxDistance = 1e30f) const;
 

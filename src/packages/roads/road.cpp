@@ -175,14 +175,7 @@ float Road::laneOffset(int side) const {
 }
 
 float Road::curvatureOver(float from, float to) const {
-  const CentreLine& l = line();
-  if (l.empty()) return 0;
-  if (from > to) std::swap(from, to);
-  const auto& s = l.samples();
-  float k = 0;
-  for (std::size_t i = 1; i + 1 < s.size(); ++i)
-    if (s[i].along >= from && s[i].along <= to) k = std::max(k, l.curvature(i));
-  return k;
+  return line().curvatureOver(from, to);
 }
 
 }  // namespace roads

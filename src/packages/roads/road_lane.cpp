@@ -28,6 +28,10 @@ void RoadLane::awake() {
     engine::Log::get().warning("RoadLane on " + self.name() + ": its road is missing or refused");
     return;
   }
+  if (!(step > 0)) {
+    engine::Log::get().warning("RoadLane on " + self.name() + ": step must be above 0");
+    return;
+  }
   int n = 0;
   for (const LaneStation& s : laneStations(*r, side, from, to, step)) {
     engine::GameObject& p =

@@ -24,6 +24,8 @@ struct Panel {
   UvKind uv = UvKind::Metric;
 };
 
+// Lays a road's cross-section panels along its samples, with the inside of
+// tight bends pulled in.
 class Builder {
  public:
   Builder(const CentreLine& line, const RoadProfile& profile) : line_(line), profile_(profile) {

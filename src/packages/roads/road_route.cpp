@@ -21,6 +21,7 @@ constexpr float kMergeGap = 5;
 constexpr float kLookAhead = 30;
 constexpr float kSlowest = 15;  // km/h
 
+// A child of the route with where it falls in driving order.
 struct Placed {
   float key;  // metres driven
   int order;  // ties keep the scene's order
@@ -50,6 +51,10 @@ void RoadRoute::awake() {
   const Road* r = road.tryGet();
   if (!r || !r->ready()) {
     engine::Log::get().warning("RoadRoute on " + self.name() + ": its road is missing or refused");
+    return;
+  }
+  if (!(step > 0)) {
+    engine::Log::get().warning("RoadRoute on " + self.name() + ": step must be above 0");
     return;
   }
   float sign = side < 0 ? -1.0f : 1.0f;
