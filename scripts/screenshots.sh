@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Remakes the README's screenshots (docs/screenshots/*.png) by playing
-# docs/screenshots/screenshots.scenario in an offscreen window.
+# docs/screenshots/screenshots.scenario, and a picture of every level by
+# playing docs/screenshots/levels/*.scenario, in an offscreen window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh release
 cd docs/screenshots
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   ../../build/release/switchback --size 1280x720 --scenario screenshots.scenario
+cd levels
+for script in level-*.scenario; do
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+    ../../../build/release/switchback --size 1280x720 --scenario "$script"
+done

@@ -115,6 +115,7 @@ TEST(Scatter, AlongARoadStandsOnBothSidesAtItsOffset) {
   s.to = 120;
   s.every = 25;
   s.offset = {7, 9};
+  s.alongRoad = true;
   w.e.rt.world().awaken(o);
   ASSERT_EQ(o.childCount(), 10);  // five stations, two sides
   int left = 0;
@@ -126,6 +127,10 @@ TEST(Scatter, AlongARoadStandsOnBothSidesAtItsOffset) {
     EXPECT_GE(n->along, 20 - 0.1);
     EXPECT_LE(n->along, 120 + 0.1);
     left += n->offset < 0;
+    // Lined up with the road, its left side (-x) towards it.
+    Vec3 towards = o.child(i).rotation().rotate({-1, 0, 0});
+    Vec3 toRoad = w.road->pointAt(n->along) - p;
+    EXPECT_GT(towards.x * toRoad.x + towards.z * toRoad.z, 0.99f * std::hypot(toRoad.x, toRoad.z));
   }
   EXPECT_EQ(left, 5);
 }

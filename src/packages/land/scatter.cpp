@@ -84,6 +84,7 @@ const engine::ClassInfo& Scatter::staticClass() {
                                             .field("to", &Scatter::to)
                                             .field("every", &Scatter::every)
                                             .field("offset", &Scatter::offset)
+                                            .field("alongRoad", &Scatter::alongRoad)
                                             .build();
   return info;
 }
@@ -129,6 +130,12 @@ void Scatter::awake() {
     engine::GameObject& copy = world.instantiate(*proto, &self);
     copy.setPosition({x, y, z});
     float yaw = dice.between(0, 360);
+    if (alongRoad && along)
+      if (auto n = along->nearest(x, z)) {
+        // Lined up with the road, its left side towards it on either side.
+        engine::Vec3 d = along->directionAt(n->along);
+        yaw = std::atan2(d.x, d.z) * 57.29578f + (n->offset < 0 ? 180.0f : 0.0f);
+      }
     copy.setRotation(engine::Quat::fromEulerDegrees({0, yaw, 0}) * proto->rotation());
     float s = dice.between(std::min(scale.x, scale.y), std::max(scale.x, scale.y));
     if (s != 1) scaleTree(copy, s, true);

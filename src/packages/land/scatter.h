@@ -31,6 +31,9 @@ class Scatter : public engine::Behaviour {
   float to = 0;
   float every = 0;
   engine::Vec2 offset{6, 6};
+  // Along a road, each copy lined up with it (its z along the road, its left
+  // side towards it) rather than turned at random: fences, house fronts.
+  bool alongRoad = false;
 
   // However large count is, no scatter makes more copies than this.
   static constexpr int kMaxCopies = 20000;
