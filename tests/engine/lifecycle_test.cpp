@@ -227,6 +227,19 @@ TEST(World, FindsByNameTagAndTypeInSceneOrder) {
   EXPECT_TRUE(e.rt.world().findWithTag("Nobody").empty());
   EXPECT_THROW(a.child(1), engine::MissingReference);
   EXPECT_EQ(&a.child(0), &b);
+
+  // Lookups by tag follow what changes after the first one: a new tag, a
+  // move in the tree, an object made or destroyed.
+  b.setActive(true);
+  c.setParent(a.self());
+  auto& d = e.spawn("D");
+  d.setTag("Gate");
+  EXPECT_TRUE(e.rt.world().findWithTag("Gate") == d.self());
+  b.setTag("Untagged");
+  EXPECT_TRUE(e.rt.world().findWithTag("Player") == c.self());
+  c.destroy();
+  e.frames(1);
+  EXPECT_TRUE(e.rt.world().findWithTag("Player").empty());
 }
 
 TEST(World, WorldPoseFollowsParents) {
