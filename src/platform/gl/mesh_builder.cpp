@@ -116,9 +116,11 @@ bool knownMesh(std::string_view name) {
   return engine::isMeshName(name) && name != engine::kGeneratedMesh;
 }
 
-MeshData buildMesh(std::string_view name) {
+MeshData buildMesh(std::string_view name, bool coarse) {
   MeshData m;
-  const int segments = 24;
+  // Seen from afar a round mesh needs far fewer corners to look round.
+  const int segments = coarse ? 8 : 24;
+  const int rings = coarse ? 5 : 16;
   if (name == "plane") {
     grid(m, {-0.5f, 0, 0.5f}, {1, 0, 0}, {0, 0, -1}, 16, 16);
   } else if (name == "road") {
@@ -132,14 +134,14 @@ MeshData buildMesh(std::string_view name) {
     disc(m, 0.5f, 0.5f, true, segments);
     disc(m, -0.5f, 0.5f, false, segments);
   } else if (name == "sphere") {
-    std::vector<Ring> rings;
-    sphereRings(rings, 0.5f, 0, 0.5f, -kPi / 2, kPi / 2, 16);
-    lathe(m, rings, segments);
+    std::vector<Ring> ringList;
+    sphereRings(ringList, 0.5f, 0, 0.5f, -kPi / 2, kPi / 2, rings);
+    lathe(m, ringList, segments);
   } else if (name == "capsule") {
-    std::vector<Ring> rings;
-    sphereRings(rings, 0.5f, -0.25f, 0.25f, -kPi / 2, 0, 6);
-    sphereRings(rings, 0.5f, 0.25f, 0.25f, 0, kPi / 2, 6);
-    lathe(m, rings, segments);
+    std::vector<Ring> ringList;
+    sphereRings(ringList, 0.5f, -0.25f, 0.25f, -kPi / 2, 0, coarse ? 2 : 6);
+    sphereRings(ringList, 0.5f, 0.25f, 0.25f, 0, kPi / 2, coarse ? 2 : 6);
+    lathe(m, ringList, segments);
   } else if (name == "cone") {
     // The side's normal leans up by the slope: radius 0.5 over height 1.
     lathe(m, {{0.5f, -0.5f, 1, 0.5f}, {0.0f, 0.5f, 1, 0.5f}}, segments);

@@ -23,7 +23,8 @@ struct MeshData {
 // The shapes the scenes name (engine::kMeshNames but `generated`, which is
 // no shape of its own): box, cylinder, sphere, capsule, cone, plane, ramp,
 // road. A name it does not know gives a box, so a typo still shows.
-MeshData buildMesh(std::string_view name);
+// Coarse: the round ones with fewer corners, for what is seen from afar.
+MeshData buildMesh(std::string_view name, bool coarse = false);
 bool knownMesh(std::string_view name);
 
 }  // namespace platform

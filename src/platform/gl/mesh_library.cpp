@@ -25,8 +25,8 @@ int MeshLibrary::index(std::string_view name) {
 }
 
 void MeshLibrary::create() {
-  for (int i = 0; i < kCount; ++i) {
-    MeshData data = buildMesh(kNames[i]);
+  for (int i = 0; i < kAll; ++i) {
+    MeshData data = i < kCount ? buildMesh(kNames[i]) : buildMesh(kNames[i - kCount + 1], true);
     Gpu& g = meshes_[i];
     g.vao = makeVertexArray();
     g.vertices = makeBuffer();

@@ -34,6 +34,10 @@ class MeshLibrary {
   // Meshes that stand along their odd dimension (a wheel lies on its side).
   static bool axial(int mesh) { return mesh == kCylinder || mesh == kCapsule; }
   static constexpr int kBox = 0, kCylinder = 1, kCapsule = 3, kPlane = 5, kRoad = 7;
+  // After the shapes, coarse versions of the round ones (cylinder, sphere,
+  // capsule, cone), drawn for what stands far off.
+  static constexpr int kCoarseFirst = kCount, kAll = kCount + 4;
+  static int coarse(int mesh) { return mesh >= 1 && mesh <= 4 ? kCoarseFirst + mesh - 1 : mesh; }
 
   // Uploads the instances and draws them all in one call.
   void draw(int mesh, const MeshInstance* instances, int count);
@@ -45,7 +49,7 @@ class MeshLibrary {
     GLsizei indexCount = 0;
     int capacity = 0;
   };
-  std::array<Gpu, kCount> meshes_;
+  std::array<Gpu, kAll> meshes_;
 };
 
 }  // namespace platform

@@ -25,6 +25,8 @@ using engine::Vec3;
 
 constexpr float kNear = 0.3f, kFar = 700.0f;
 constexpr int kMaxSpots = 4;
+// Past this the round meshes are drawn with their coarse corners.
+constexpr float kDetailRange = 70;
 // Beyond this a blob shadow is a few pixels under the haze.
 constexpr float kShadowRange = 90;
 
@@ -235,7 +237,9 @@ void ScenePass::collectMeshes(const engine::World& world) {
     // sky: nothing to see, and a level's far trees are most of its corners.
     Vec3 d = p - view_.eye;
     float beyond = view_.fogEnd + radius;
-    if (!MeshLibrary::flat(mesh) && d.x * d.x + d.y * d.y + d.z * d.z > beyond * beyond) continue;
+    float far2 = d.x * d.x + d.y * d.y + d.z * d.z;
+    if (!MeshLibrary::flat(mesh) && far2 > beyond * beyond) continue;
+    int drawn = far2 > kDetailRange * kDetailRange ? MeshLibrary::coarse(mesh) : mesh;
     if (MeshLibrary::axial(mesh)) {
       // A cylinder or capsule stands along the dimension unlike the other two.
       if (size.x != size.y && size.y == size.z) {
@@ -277,7 +281,7 @@ void ScenePass::collectMeshes(const engine::World& world) {
                       tiling.y,
                       offset.x,
                       offset.y};
-    (color.a < 0.999f ? blended_ : opaque_)[mesh].push_back(inst);
+    (color.a < 0.999f ? blended_ : opaque_)[drawn].push_back(inst);
   }
   generated_.collect(world, view_, textures_);
 }
@@ -356,11 +360,12 @@ void ScenePass::collectShadows(const engine::World& world) {
   }
 }
 
-void ScenePass::drawMeshes(const std::array<std::vector<MeshInstance>, MeshLibrary::kCount>& groups,
+void ScenePass::drawMeshes(const std::array<std::vector<MeshInstance>, MeshLibrary::kAll>& groups,
                            bool blended) {
   // Solids first, then roads, then the wide ground: what lies on the ground
   // hides it before it is drawn, so its hidden pixels are never shaded.
-  static constexpr int kSolids[] = {0, 1, 2, 3, 4, 6};
+  static constexpr int kSolids[] = {0, 1, 2, 3, 4, 6, 8, 9, 10, 11};
+  static_assert(MeshLibrary::kAll == 12);
   for (int m : kSolids) meshes_.draw(m, groups[m].data(), int(groups[m].size()));
   const auto& roads = groups[MeshLibrary::kRoad];
   meshes_.draw(MeshLibrary::kRoad, roads.data(), int(roads.size()));

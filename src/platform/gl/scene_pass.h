@@ -43,7 +43,7 @@ class ScenePass {
   void collectLights(const engine::World& world);
   void collectMeshes(const engine::World& world);
   void collectShadows(const engine::World& world);
-  void drawMeshes(const std::array<std::vector<MeshInstance>, MeshLibrary::kCount>& groups,
+  void drawMeshes(const std::array<std::vector<MeshInstance>, MeshLibrary::kAll>& groups,
                   bool blended);
   float groundBelow(float x, float z, float top) const;
 
@@ -62,7 +62,7 @@ class ScenePass {
   SceneView view_;
   std::vector<Spot> lights_;
   // Kept between frames so a steady scene allocates nothing.
-  std::array<std::vector<MeshInstance>, MeshLibrary::kCount> opaque_, blended_;
+  std::array<std::vector<MeshInstance>, MeshLibrary::kAll> opaque_, blended_;
   struct Ground {
     float x0, z0, x1, z1, top;
   };
