@@ -164,6 +164,19 @@ Ref<GameObject> World::findWithTag(std::string_view tag) const {
 }
 
 Component* World::findComponentOfType(const ClassInfo& type) const {
+  // From the per-type lists first: a level has thousands of objects and the
+  // game asks for its one dashboard or controller every frame. Only when
+  // several active objects have one does the first in tree order need a walk.
+  Component* only = nullptr;
+  int candidates = 0;
+  for (const auto& [cls, list] : byType_) {
+    if (!cls->isA(type)) continue;
+    for (Component* c : list) {
+      const GameObject* o = c->gameObject().tryGet();
+      if (o && o->activeInHierarchy()) only = c, ++candidates;
+    }
+  }
+  if (candidates <= 1) return only;
   Component* found = nullptr;
   forEachObject([&](GameObject& o) {
     if (!found && o.activeInHierarchy()) found = o.findComponent(type);

@@ -129,14 +129,13 @@ void Scatter::awake() {
   auto place = [&](float x, float y, float z) {
     engine::GameObject& copy = world.instantiate(*proto, &self);
     copy.setPosition({x, y, z});
-    float yaw = dice.between(0, 360);
+    engine::Quat turn = engine::Quat::fromEulerDegrees({0, dice.between(0, 360), 0});
     if (alongRoad && along)
-      if (auto n = along->nearest(x, z)) {
+      if (auto n = along->nearest(x, z))
         // Lined up with the road, its left side towards it on either side.
-        engine::Vec3 d = along->directionAt(n->along);
-        yaw = std::atan2(d.x, d.z) * 57.29578f + (n->offset < 0 ? 180.0f : 0.0f);
-      }
-    copy.setRotation(engine::Quat::fromEulerDegrees({0, yaw, 0}) * proto->rotation());
+        turn = engine::Quat::lookAlong(along->directionAt(n->along)) *
+               engine::Quat::fromEulerDegrees({0, n->offset < 0 ? 180.0f : 0.0f, 0});
+    copy.setRotation(turn * proto->rotation());
     float s = dice.between(std::min(scale.x, scale.y), std::max(scale.x, scale.y));
     if (s != 1) scaleTree(copy, s, true);
     copy.setActive(true);

@@ -1,7 +1,6 @@
 #include "packages/land/terrain.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "engine/world.h"
 #include "packages/land/land_tiles.h"
 #include "packages/land/road_bed.h"
+#include "packages/roads/road_math.h"
 
 namespace land {
 
@@ -30,9 +30,7 @@ MadeLand& lastLand() {
 }
 
 void put(std::string& key, float v) {
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%a,", double(v));
-  key += buf;
+  roads::appendExact(key, v);
 }
 void put(std::string& key, engine::Vec3 v) {
   put(key, v.x);

@@ -1,7 +1,5 @@
 #include "packages/roads/on_road.h"
 
-#include <cmath>
-
 namespace roads {
 
 const engine::ClassInfo& OnRoad::staticClass() {
@@ -21,10 +19,10 @@ void OnRoad::awake() {
   if (!r.ready()) return;
   engine::Vec3 p = r.pointAt(at) + r.rightAt(at) * side;
   p.y += height;
-  engine::Vec3 d = r.directionAt(at);
-  float yaw = std::atan2(d.x, d.z) * 57.29578f + turn;
+  // The road's way (flat), then the turn and the tilt asked for.
   object().setPosition(p);
-  object().setRotation(engine::Quat::fromEulerDegrees({pitch, yaw, 0}));
+  object().setRotation(engine::Quat::lookAlong(r.directionAt(at)) *
+                       engine::Quat::fromEulerDegrees({pitch, turn, 0}));
 }
 
 }  // namespace roads

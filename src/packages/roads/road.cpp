@@ -1,15 +1,14 @@
 #include "packages/roads/road.h"
 
-#include <cstdio>
-#include <map>
-
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "engine/geometry/generated_mesh.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "packages/roads/road_math.h"
 
 namespace roads {
 
@@ -38,11 +37,7 @@ std::string Road::describe() const {
 
 std::string Road::describeShape() const {
   std::string key;
-  char buf[24];
-  auto put = [&](float v) {
-    std::snprintf(buf, sizeof buf, "%a,", double(v));
-    key += buf;
-  };
+  auto put = [&](float v) { appendExact(key, v); };
   for (engine::Vec3 p : points.items()) put(p.x), put(p.y), put(p.z);
   put(width);
   put(float(lanes));

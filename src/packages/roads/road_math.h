@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "engine/math.h"
 
@@ -16,6 +18,13 @@ inline engine::Vec3 cross(engine::Vec3 a, engine::Vec3 b) {
 inline engine::Vec3 normalized(engine::Vec3 v) {
   float l = v.length();
   return l > 0 ? v * (1.0f / l) : engine::Vec3{0, 1, 0};
+}
+// A float as exact text (hexadecimal), so that a description written out
+// this way is the same text only when every number in it is the same.
+inline void appendExact(std::string& text, float v) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%a,", double(v));
+  text += buf;
 }
 inline float smoothstep(float edge0, float edge1, float x) {
   if (edge1 <= edge0) return x < edge0 ? 0.0f : 1.0f;

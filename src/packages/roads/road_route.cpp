@@ -73,16 +73,21 @@ void RoadRoute::awake() {
     placed.push_back({key, order++, c.self()});
   }
 
-  for (float at : stops.items()) {
+  // A point of the route made here, at its place in driving order.
+  auto make = [&](const char* kind, engine::Vec3 at, float kmh, bool stop, float key) {
     engine::GameObject& p =
-        self.world().createObject(self.name() + " stop " + std::to_string(order), &self);
-    p.setPosition(r->pointAt(at) + r->rightAt(at) * r->laneOffset(side));
+        self.world().createObject(self.name() + " " + kind + " " + std::to_string(order), &self);
+    p.setPosition(at);
     auto& point = p.addComponent<vehicle::RoutePoint>();
-    point.speed = std::min(stopSpeed, speed);
-    point.stop = true;
+    point.speed = kmh;
+    point.stop = stop;
     self.world().awaken(p);
+    placed.push_back({key, order++, p.self()});
+  };
+  for (float at : stops.items()) {
+    make("stop", r->pointAt(at) + r->rightAt(at) * r->laneOffset(side), std::min(stopSpeed, speed),
+         true, at * sign);
     written.push_back(at * sign);
-    placed.push_back({at * sign, order++, p.self()});
   }
 
   for (const LaneStation& s : laneStations(*r, side, from, to, step)) {
@@ -93,13 +98,8 @@ void RoadRoute::awake() {
     float ahead = s.along + sign * kLookAhead;
     float k = r->curvatureOver(std::min(s.along, ahead), std::max(s.along, ahead));
     float bend = k > 0 ? std::sqrt(grip / k) * 3.6f : speed;
-    engine::GameObject& p =
-        self.world().createObject(self.name() + " point " + std::to_string(order), &self);
-    p.setPosition(s.position);
-    p.addComponent<vehicle::RoutePoint>().speed =
-        std::max(std::min(bend, speed), std::min(kSlowest, speed));
-    self.world().awaken(p);
-    placed.push_back({key, order++, p.self()});
+    make("point", s.position, std::max(std::min(bend, speed), std::min(kSlowest, speed)), false,
+         key);
   }
 
   std::stable_sort(placed.begin(), placed.end(),

@@ -13,8 +13,9 @@ constexpr const auto& kNames = engine::kMeshNames;
 static_assert(kNames.size() == MeshLibrary::kCount + 1 &&
               kNames[MeshLibrary::kCount] == engine::kGeneratedMesh);
 static_assert(kNames[MeshLibrary::kBox] == "box" && kNames[MeshLibrary::kCylinder] == "cylinder" &&
-              kNames[MeshLibrary::kCapsule] == "capsule" &&
-              kNames[MeshLibrary::kPlane] == "plane" && kNames[MeshLibrary::kRoad] == "road");
+              kNames[MeshLibrary::kCapsule] == "capsule" && kNames[2] == "sphere" &&
+              kNames[4] == "cone" && kNames[MeshLibrary::kPlane] == "plane" &&
+              kNames[MeshLibrary::kRoad] == "road");
 }  // namespace
 
 int MeshLibrary::index(std::string_view name) {

@@ -364,9 +364,9 @@ void ScenePass::drawMeshes(const std::array<std::vector<MeshInstance>, MeshLibra
                            bool blended) {
   // Solids first, then roads, then the wide ground: what lies on the ground
   // hides it before it is drawn, so its hidden pixels are never shaded.
-  static constexpr int kSolids[] = {0, 1, 2, 3, 4, 6, 8, 9, 10, 11};
-  static_assert(MeshLibrary::kAll == 12);
-  for (int m : kSolids) meshes_.draw(m, groups[m].data(), int(groups[m].size()));
+  for (int m = 0; m < MeshLibrary::kAll; ++m)
+    if (m != MeshLibrary::kPlane && m != MeshLibrary::kRoad)
+      meshes_.draw(m, groups[m].data(), int(groups[m].size()));
   const auto& roads = groups[MeshLibrary::kRoad];
   meshes_.draw(MeshLibrary::kRoad, roads.data(), int(roads.size()));
   generated_.draw(GeneratedMeshes::kRoads, blended);
