@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "engine/components/button.h"
 #include "engine/components/mesh_renderer.h"
 #include "engine/log.h"
 #include "frontend/main_menu.h"
@@ -105,6 +106,12 @@ int main(int argc, char** argv) {
   glFinish();
   double levelLoadMs = msSince(loadStart);
   for (int i = 0; i < 118; ++i) rt.frame();  // past the level's start-up
+  // The player closes the level's first pop-up and drives: the picture most
+  // of a level is seen in.
+  for (engine::Component* c : rt.world().componentsOf(engine::Button::staticClass()))
+    if (auto& b = static_cast<engine::Button&>(*c); b.pressable() && b.gameObject()->name() == "GotItButton")
+      b.press();
+  for (int i = 0; i < 30; ++i) rt.frame();
   // The level on generated ground of a large level's size, round the bus.
   GeneratedGround generated;
   if (std::getenv("BENCH_GENERATED")) {

@@ -57,8 +57,17 @@ void GeneratedMeshes::upload(Entry& e, const engine::GeneratedMesh& mesh) {
                             (void*)offsetof(engine::GeometryVertex, uv));
       // The per-instance inputs stay off: each draw sets them as constants.
       glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.get());
-      glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(g->indices.size() * sizeof(std::uint32_t)),
-                   g->indices.data(), GL_STATIC_DRAW);
+      if (g->vertices.size() <= 0x10000) {
+        // Most parts (every tile of land) have few corners: half the memory.
+        std::vector<std::uint16_t> narrow(g->indices.begin(), g->indices.end());
+        gpu.indexType = GL_UNSIGNED_SHORT;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(narrow.size() * sizeof(std::uint16_t)),
+                     narrow.data(), GL_STATIC_DRAW);
+      } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     GLsizeiptr(g->indices.size() * sizeof(std::uint32_t)), g->indices.data(),
+                     GL_STATIC_DRAW);
+      }
       glBindVertexArray(0);
     }
     // A part that cannot be drawn keeps its place, so that parts and materials stay paired.
@@ -93,7 +102,8 @@ void GeneratedMeshes::collect(const engine::World& world, const SceneView& view,
                               TextureLibrary& textures) {
   follow(world);
   for (auto& layer : items_)
-    for (auto& list : layer) list.clear();
+    for (auto& kind : layer)
+      for (auto& list : kind) list.clear();
   shown_.clear();
   drawn_ = 0;
   for (const auto& e : entries_) {
@@ -108,8 +118,12 @@ void GeneratedMeshes::collect(const engine::World& world, const SceneView& view,
     bool sharedLooked = false;
     for (std::size_t i = 0; i < e->parts.size() && i < mesh->parts.size(); ++i) {
       const Part& part = e->parts[i];
-      if (part.count == 0 || !view.frustum.sphereVisible(p + q.rotate(part.centre), part.radius))
-        continue;
+      engine::Vec3 centre = p + q.rotate(part.centre);
+      if (part.count == 0 || !view.frustum.sphereVisible(centre, part.radius)) continue;
+      // Past the end of the haze a part would be drawn in the haze's colour,
+      // which is what the sea and the sky show there anyway.
+      float beyond = view.fogEnd + part.radius;
+      if ((centre - view.eye).length() > beyond) continue;
       const engine::GeneratedMesh::Part& source = mesh->parts[i];
       const engine::Material* m = source.material.tryGet();
       if (!m && source.material.empty()) {
@@ -130,18 +144,18 @@ void GeneratedMeshes::collect(const engine::World& world, const SceneView& view,
                         1,        1,        1,        source.metricUv ? -1.0f : 0.0f,
                         color.r,  color.g,  color.b,  color.a,
                         tiling.x, tiling.y, offset.x, offset.y};
-      items_[layer][color.a < 0.999f].push_back({&part, inst});
+      items_[layer][color.a < 0.999f][view.lit(centre, part.radius)].push_back({&part, inst});
       ++drawn_;
     }
   }
 }
 
-void GeneratedMeshes::draw(Layer layer, bool blended) const {
-  for (const Item& item : items_[layer][blended]) {
+void GeneratedMeshes::draw(Layer layer, bool blended, bool lit) const {
+  for (const Item& item : items_[layer][blended][lit]) {
     glBindVertexArray(item.part->vao.get());
     const float* in = &item.instance.x;
     for (int a = 0; a < 5; ++a) glVertexAttrib4fv(GLuint(3 + a), in + a * 4);
-    glDrawElements(GL_TRIANGLES, item.part->count, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, item.part->count, item.part->indexType, nullptr);
   }
 }
 

@@ -27,10 +27,16 @@ class GeneratedMeshes {
   // Follows the world's generated meshes, then picks the parts in view with
   // their materials into this frame's draw lists.
   void collect(const engine::World& world, const SceneView& view, TextureLibrary& textures);
-  // Draws the picked parts of one layer, the see-through ones or the others.
-  void draw(Layer layer, bool blended) const;
+  // Draws the picked parts of one layer, the see-through ones or the others,
+  // those in a headlamp's reach or the others.
+  void draw(Layer layer, bool blended, bool lit) const;
   // The highest generated surface under (x, z) not above top, or -1e9.
   float groundBelow(float x, float z, float top) const;
+  // Whether any see-through part is in this frame's lists.
+  bool anyBlended() const {
+    return !(items_[0][1][0].empty() && items_[0][1][1].empty() && items_[1][1][0].empty() &&
+             items_[1][1][1].empty());
+  }
   // Parts drawn in the last frame, for the tests of culling.
   int drawnParts() const { return drawn_; }
 
@@ -39,6 +45,7 @@ class GeneratedMeshes {
     GlVertexArray vao;
     GlBuffer vertices, indices;
     GLsizei count = 0;
+    GLenum indexType = GL_UNSIGNED_INT;
     engine::Vec3 centre;  // of its bounds, in its object's frame
     float radius = 0;
   };
@@ -67,7 +74,7 @@ class GeneratedMeshes {
   };
   std::vector<Shown> shown_;
   // Kept between frames, so that a steady scene allocates nothing.
-  std::vector<Item> items_[2][2];  // [layer][blended]
+  std::vector<Item> items_[2][2][2];  // [layer][blended][lit]
   int drawn_ = 0;
 };
 

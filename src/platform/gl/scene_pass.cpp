@@ -146,8 +146,12 @@ bool ScenePass::setUpView(const engine::World& world, float aspect) {
     v.fogStart = 18;
     v.fogEnd = 60;
   }
-  // The sky lights what the sun does not: a night sky far less.
+  // The sky lights what the sun does not: a night sky far less, but never
+  // nothing, or every side turned from the moon is a black hole.
   v.ambient = scaled(world.ambient, v.stars ? 0.45f : 1.0f);
+  if (v.stars)
+    v.ambient = {std::max(v.ambient.r, 0.10f), std::max(v.ambient.g, 0.11f),
+                 std::max(v.ambient.b, 0.17f), 1};
   return true;
 }
 
@@ -209,11 +213,15 @@ void ScenePass::collectLights(const engine::World& world) {
                       [](const Spot& a, const Spot& b) { return a.distance < b.distance; });
     lights_.resize(kMaxSpots);
   }
+  v.lamps.clear();
+  for (const Spot& s : lights_)
+    v.lamps.push_back({{s.pos[0], s.pos[1], s.pos[2]}, {s.dir[0], s.dir[1], s.dir[2]}, s.pos[3]});
 }
 
 void ScenePass::collectMeshes(const engine::World& world) {
-  for (auto& g : opaque_) g.clear();
-  for (auto& g : blended_) g.clear();
+  for (auto* lists : {&opaque_, &blended_})
+    for (Groups& groups : *lists)
+      for (auto& g : groups) g.clear();
   grounds_.clear();
   for (engine::Component* c : world.componentsOf(engine::MeshRenderer::staticClass())) {
     auto& r = static_cast<engine::MeshRenderer&>(*c);
@@ -281,7 +289,7 @@ void ScenePass::collectMeshes(const engine::World& world) {
                       tiling.y,
                       offset.x,
                       offset.y};
-    (color.a < 0.999f ? blended_ : opaque_)[drawn].push_back(inst);
+    (color.a < 0.999f ? blended_ : opaque_)[view_.lit(p, radius)][drawn].push_back(inst);
   }
   generated_.collect(world, view_, textures_);
 }
@@ -360,19 +368,65 @@ void ScenePass::collectShadows(const engine::World& world) {
   }
 }
 
-void ScenePass::drawMeshes(const std::array<std::vector<MeshInstance>, MeshLibrary::kAll>& groups,
-                           bool blended) {
-  // Solids first, then roads, then the wide ground: what lies on the ground
-  // hides it before it is drawn, so its hidden pixels are never shaded.
+void ScenePass::setUniforms(const ShaderProgram& mesh) {
+  const SceneView& v = view_;
+  mesh.use();
+  glUniformMatrix4fv(mesh.uniform("uViewProj"), 1, GL_FALSE, v.viewProj.data());
+  glUniform3f(mesh.uniform("uEye"), v.eye.x, v.eye.y, v.eye.z);
+  glUniform3f(mesh.uniform("uSunDir"), v.sunDir.x, v.sunDir.y, v.sunDir.z);
+  glUniform3f(mesh.uniform("uSunColor"), v.sunColor.r, v.sunColor.g, v.sunColor.b);
+  glUniform3f(mesh.uniform("uAmbient"), v.ambient.r, v.ambient.g, v.ambient.b);
+  glUniform2f(mesh.uniform("uFog"), v.fogStart, 1.0f / (v.fogEnd - v.fogStart));
+  glUniform3f(mesh.uniform("uFogColor"), v.horizon.r, v.horizon.g, v.horizon.b);
+  if (&mesh != lampShader_) return;
+  glUniform1i(mesh.uniform("uSpotCount"), int(lights_.size()));
+  float pos[kMaxSpots * 4] = {}, dir[kMaxSpots * 4] = {}, col[kMaxSpots * 3] = {};
+  float cone[kMaxSpots] = {};
+  for (std::size_t i = 0; i < lights_.size(); ++i) {
+    const Spot& l = lights_[i];
+    std::copy(l.pos, l.pos + 3, pos + i * 4);
+    pos[i * 4 + 3] = 1.0f / l.pos[3];
+    std::copy(l.dir, l.dir + 4, dir + i * 4);
+    std::copy(l.color, l.color + 3, col + i * 3);
+    // The soft rim is the outer 40% of the cone, measured in cosine.
+    cone[i] = 1.0f / std::max(0.4f * (1.0f - l.dir[3]), 1e-3f);
+  }
+  glUniform4fv(mesh.uniform("uSpotPos"), kMaxSpots, pos);
+  glUniform4fv(mesh.uniform("uSpotDir"), kMaxSpots, dir);
+  glUniform3fv(mesh.uniform("uSpotColor"), kMaxSpots, col);
+  glUniform1fv(mesh.uniform("uSpotCone"), kMaxSpots, cone);
+}
+
+void ScenePass::useLamps(bool on) {
+  const ShaderProgram* want = on && lampShader_ ? lampShader_ : &meshShaders_[0];
+  if (want == shaderInUse_) return;
+  shaderInUse_ = want;
+  want->use();
+}
+
+void ScenePass::drawMeshes(const std::array<Groups, 2>& groups, bool blended) {
+  // Solids first, then roads, then the ground: what lies on the ground hides
+  // it before it is drawn, so its hidden pixels are never shaded. Each
+  // out of the headlamps' reach first, which spares most pixels their cost.
+  auto shapes = [&](int m) {
+    for (int lit = 0; lit < 2; ++lit) {
+      useLamps(lit);
+      meshes_.draw(m, groups[lit][m].data(), int(groups[lit][m].size()));
+    }
+  };
+  auto generated = [&](GeneratedMeshes::Layer layer) {
+    for (int lit = 0; lit < 2; ++lit) {
+      useLamps(lit);
+      generated_.draw(layer, blended, lit);
+    }
+  };
   for (int m = 0; m < MeshLibrary::kAll; ++m)
-    if (m != MeshLibrary::kPlane && m != MeshLibrary::kRoad)
-      meshes_.draw(m, groups[m].data(), int(groups[m].size()));
-  const auto& roads = groups[MeshLibrary::kRoad];
-  meshes_.draw(MeshLibrary::kRoad, roads.data(), int(roads.size()));
-  generated_.draw(GeneratedMeshes::kRoads, blended);
-  const auto& planes = groups[MeshLibrary::kPlane];
-  meshes_.draw(MeshLibrary::kPlane, planes.data(), int(planes.size()));
-  generated_.draw(GeneratedMeshes::kLand, blended);
+    if (m != MeshLibrary::kPlane && m != MeshLibrary::kRoad) shapes(m);
+  shapes(MeshLibrary::kRoad);
+  generated(GeneratedMeshes::kRoads);
+  generated(GeneratedMeshes::kLand);
+  // The planes last: the sea spreads under all the land.
+  shapes(MeshLibrary::kPlane);
 }
 
 void ScenePass::draw(const engine::World& world, int width, int height) {
@@ -396,44 +450,25 @@ void ScenePass::draw(const engine::World& world, int width, int height) {
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
 
-  const ShaderProgram& mesh = *meshShader(!lights_.empty());
-  mesh.use();
-  glUniformMatrix4fv(mesh.uniform("uViewProj"), 1, GL_FALSE, v.viewProj.data());
-  glUniform3f(mesh.uniform("uEye"), v.eye.x, v.eye.y, v.eye.z);
-  glUniform3f(mesh.uniform("uSunDir"), v.sunDir.x, v.sunDir.y, v.sunDir.z);
-  glUniform3f(mesh.uniform("uSunColor"), v.sunColor.r, v.sunColor.g, v.sunColor.b);
-  glUniform3f(mesh.uniform("uAmbient"), v.ambient.r, v.ambient.g, v.ambient.b);
-  glUniform2f(mesh.uniform("uFog"), v.fogStart, 1.0f / (v.fogEnd - v.fogStart));
-  glUniform3f(mesh.uniform("uFogColor"), v.horizon.r, v.horizon.g, v.horizon.b);
-  glUniform1i(mesh.uniform("uSpotCount"), int(lights_.size()));
-  {
-    float pos[kMaxSpots * 4] = {}, dir[kMaxSpots * 4] = {}, col[kMaxSpots * 3] = {};
-    float cone[kMaxSpots] = {};
-    for (std::size_t i = 0; i < lights_.size(); ++i) {
-      const Spot& l = lights_[i];
-      std::copy(l.pos, l.pos + 3, pos + i * 4);
-      pos[i * 4 + 3] = 1.0f / l.pos[3];
-      std::copy(l.dir, l.dir + 4, dir + i * 4);
-      std::copy(l.color, l.color + 3, col + i * 3);
-      // The soft rim is the outer 40% of the cone, measured in cosine.
-      cone[i] = 1.0f / std::max(0.4f * (1.0f - l.dir[3]), 1e-3f);
-    }
-    glUniform4fv(mesh.uniform("uSpotPos"), kMaxSpots, pos);
-    glUniform4fv(mesh.uniform("uSpotDir"), kMaxSpots, dir);
-    glUniform3fv(mesh.uniform("uSpotColor"), kMaxSpots, col);
-    glUniform1fv(mesh.uniform("uSpotCone"), kMaxSpots, cone);
-  }
+  // Two shaders when headlamps are on: what they cannot reach is drawn
+  // without their per-pixel terms, which is most of the picture.
+  lampShader_ = lights_.empty() ? nullptr : meshShader(true);
+  if (lampShader_ == &meshShaders_[0]) lampShader_ = nullptr;
+  setUniforms(meshShaders_[0]);
+  if (lampShader_) setUniforms(*lampShader_);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D_ARRAY, textures_.texture());
+  shaderInUse_ = nullptr;
   drawMeshes(opaque_, false);
 
   sky_.draw(v);
   spots_.draw(v, shadows_, true);
 
-  bool anyBlended =
-      std::any_of(blended_.begin(), blended_.end(), [](const auto& g) { return !g.empty(); });
-  if (anyBlended) {
-    mesh.use();
+  bool anyBlended = std::any_of(blended_.begin(), blended_.end(), [](const Groups& groups) {
+    return std::any_of(groups.begin(), groups.end(), [](const auto& g) { return !g.empty(); });
+  });
+  if (anyBlended || generated_.anyBlended()) {
+    shaderInUse_ = nullptr;  // the passes between used their own
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

@@ -43,8 +43,14 @@ class ScenePass {
   void collectLights(const engine::World& world);
   void collectMeshes(const engine::World& world);
   void collectShadows(const engine::World& world);
-  void drawMeshes(const std::array<std::vector<MeshInstance>, MeshLibrary::kAll>& groups,
-                  bool blended);
+  using Groups = std::array<std::vector<MeshInstance>, MeshLibrary::kAll>;
+  // Draws one group of meshes per shape, [0] out of the headlamps' reach and
+  // [1] in it.
+  void drawMeshes(const std::array<Groups, 2>& groups, bool blended);
+  // Sets a mesh shader's view, light and fog for this frame.
+  void setUniforms(const ShaderProgram& mesh);
+  // Lights the next draws by the headlamps, or not.
+  void useLamps(bool on);
   float groundBelow(float x, float z, float top) const;
 
   // The mesh shader without and with headlights; the second built when a
@@ -61,8 +67,11 @@ class ScenePass {
   ParticlePass particles_;
   SceneView view_;
   std::vector<Spot> lights_;
+  // This frame's shader with the headlamps (none by day), and the one in use.
+  const ShaderProgram* lampShader_ = nullptr;
+  const ShaderProgram* shaderInUse_ = nullptr;
   // Kept between frames so a steady scene allocates nothing.
-  std::array<std::vector<MeshInstance>, MeshLibrary::kAll> opaque_, blended_;
+  std::array<Groups, 2> opaque_, blended_;  // [in a headlamp's reach]
   struct Ground {
     float x0, z0, x1, z1, top;
   };

@@ -1,9 +1,23 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math.h"
 #include "platform/gl/view_math.h"
 
 namespace platform {
+
+// Where a headlamp's light can fall: its reach ahead of the lamp.
+struct LampReach {
+  engine::Vec3 position, direction;
+  float range = 0;
+  // Whether any of a sphere lies within range and not wholly behind the lamp.
+  bool reaches(engine::Vec3 centre, float radius) const {
+    engine::Vec3 d = centre - position;
+    if (d.length() > range + radius) return false;
+    return d.x * direction.x + d.y * direction.y + d.z * direction.z > -radius;
+  }
+};
 
 // Everything about one camera's view that the scene's passes share.
 struct SceneView {
@@ -19,6 +33,13 @@ struct SceneView {
   engine::Vec3 sunDir{0, 1, 0};  // towards the sun
   engine::Color sunColor{1, 1, 1, 1};
   engine::Color ambient{0.3f, 0.3f, 0.3f, 1};
+  // The headlamps lit this frame: only what they reach pays for them.
+  std::vector<LampReach> lamps;
+  bool lit(engine::Vec3 centre, float radius) const {
+    for (const LampReach& l : lamps)
+      if (l.reaches(centre, radius)) return true;
+    return false;
+  }
 };
 
 }  // namespace platform
