@@ -50,7 +50,8 @@ field() { echo "$1" | awk -v k="$2" 'index($0, k) == 1 { sub(k, ""); print $1 " 
   echo "The reference draws 2,000 lit boxes in one call and 200 sprites; the bare"
   echo "frame only clears and swaps, which is what the window and driver cost."
   echo "(Headlamps show, and cost, only under a night sky, so level 3's row is the"
-  echo "daylight picture again.)"
+  echo "daylight picture again.) The level is measured as it is driven, after its"
+  echo "first pop-up is closed."
   echo
   echo "## A soak (\`scripts/soak.sh\`)"
   echo
