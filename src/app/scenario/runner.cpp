@@ -318,7 +318,7 @@ int runScenarioFile(const std::string& file, app::Game& game, std::ostream& out,
   if (!parseScript(file, text, script, errors)) {
     // A file that is mostly not a script (a README given by mistake) says
     // so in a few lines, not one for each of its lines.
-    constexpr std::size_t kShown = 5;
+    constexpr std::size_t kShown = 10;
     for (std::size_t i = 0; i < errors.size() && i < kShown; ++i) err << errors[i] << "\n";
     if (errors.size() > kShown)
       err << file << ": " << errors.size() - kShown << " more malformed lines not shown\n";
