@@ -94,9 +94,12 @@ std::string anchorOf(const std::string& name) {
 
 void printFields(std::ostream& out, const std::vector<FieldInfo>& fields, const char* heading) {
   if (fields.empty()) return;
-  out << "\n| " << heading << " | type | |\n|---|---|---|\n";
-  for (const FieldInfo& f : fields)
-    out << "| `" << f.name << "` | " << typeText(f.type) << " | " << notesOf(f) << " |\n";
+  out << "\n| " << heading << " | type | notes |\n|---|---|---|\n";
+  for (const FieldInfo& f : fields) {
+    std::string notes = notesOf(f);
+    out << "| `" << f.name << "` | " << typeText(f.type) << " |" << (notes.empty() ? "" : " ")
+        << notes << " |\n";
+  }
 }
 
 bool hasAny(const ClassInfo* c, bool methods) {
