@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/components/material.h"
+#include "engine/components/text.h"
+#include "engine/object.h"
+#include "packages/vehicle/route_guide.h"
+
+namespace game {
+
+// The way to the next stop: an arrow over the road ahead of the bus that
+// points along the level's route, and how far the stop is along the road;
+// both hidden while the game holds the bus and once the level is over.
+class Guidance : public engine::Behaviour {
+  ENGINE_COMPONENT(Guidance)
+ public:
+  static inline engine::Ref<Guidance> Instance{"Guidance.Instance"};
+
+  // The distance's panel on the canvas, and its text.
+  engine::Ref<engine::GameObject> label{"Guidance.label"};
+  engine::Ref<engine::Text> distance{"Guidance.distance"};
+  // The arrow in the world, and what its parts wear under a night sky, where
+  // the day's colour would be lost in the dark.
+  engine::Ref<engine::GameObject> arrow{"Guidance.arrow"};
+  engine::Ref<engine::Material> nightMaterial{"Guidance.nightMaterial"};
+  float lead = 10;      // metres ahead of the bus along the route
+  float height = 5.2f;  // metres over the road, clear of the bus's roof in the driving view
+  float tilt = 55;      // degrees its tip is raised, so that the view from behind sees its face
+
+  void start() override;
+  void update() override;
+
+  // The level's route, and where the bus is along it; empty before both are there.
+  const vehicle::RouteGuide& route() const { return guide_; }
+  bool located() const { return located_; }
+  // The level has ended: completed, failed, or the bus wrecked.
+  bool over() const { return over_; }
+
+ private:
+  void show(bool on);
+  void place();
+
+  vehicle::RouteGuide guide_;
+  bool built_ = false;
+  bool located_ = false;
+  bool over_ = false;
+  int shown_ = -1;         // the label's and arrow's state: -1 not yet set, 0 hidden, 1 shown
+  long shownMetres_ = -1;  // what the text shows
+};
+
+}  // namespace game
