@@ -60,9 +60,13 @@ const engine::ClassInfo& Guidance::staticClass() {
           .field("distance", &Guidance::distance, engine::kRequired)
           .field("arrow", &Guidance::arrow, engine::kRequired)
           .field("nightMaterial", &Guidance::nightMaterial)
+          .field("map", &Guidance::map)
           .field("lead", &Guidance::lead)
           .field("height", &Guidance::height)
           .field("tilt", &Guidance::tilt)
+          // Metres along the road to the next stop, as a number scripts compare.
+          .property("metres", {engine::FieldKind::Float},
+                    [](const Guidance& g) { return engine::Value(g.route().toNext()); })
           .build();
   return info;
 }
@@ -79,7 +83,7 @@ void Guidance::show(bool on) {
   arrow->setActive(on);
 }
 
-void Guidance::update() {
+void Guidance::lateUpdate() {
   const GameManager* gm = GameManager::Instance.tryGet();
   if (!gm) return show(false);
   if (!built_) {
@@ -96,7 +100,10 @@ void Guidance::update() {
         if (auto* r = arrow->child(i).getComponent<engine::MeshRenderer>().tryGet())
           r->material = nightMaterial;
   }
-  over_ = over_ || ended(*gm);
+  if (!over_ && ended(*gm)) {
+    over_ = true;
+    if (GameObject* m = map.tryGet()) m->setActive(false);
+  }
   const GameObject* bus = vehicle::findPlayerVehicle();
   if (over_ || !bus || guide_.empty()) return show(false);
   bool stopped = held(*gm, *bus);

@@ -25,18 +25,20 @@ class Guidance : public engine::Behaviour {
   // the day's colour would be lost in the dark.
   engine::Ref<engine::GameObject> arrow{"Guidance.arrow"};
   engine::Ref<engine::Material> nightMaterial{"Guidance.nightMaterial"};
+  // The small map, put away with the rest once the level is over.
+  engine::Ref<engine::GameObject> map{"Guidance.map"};
   float lead = 10;      // metres ahead of the bus along the route
   float height = 5.2f;  // metres over the road, clear of the bus's roof in the driving view
   float tilt = 55;      // degrees its tip is raised, so that the view from behind sees its face
 
   void start() override;
-  void update() override;
+  // Late, after the frame's routines: the outcome screens they show hide
+  // the guidance in the same frame.
+  void lateUpdate() override;
 
   // The level's route, and where the bus is along it; empty before both are there.
   const vehicle::RouteGuide& route() const { return guide_; }
   bool located() const { return located_; }
-  // The level has ended: completed, failed, or the bus wrecked.
-  bool over() const { return over_; }
 
  private:
   void show(bool on);

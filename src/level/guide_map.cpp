@@ -88,7 +88,6 @@ void GuideMap::lay() {
 void GuideMap::update() {
   Guidance* guidance = Guidance::Instance.tryGet();
   if (!guidance || !guidance->located() || guidance->route().empty()) return;
-  if (guidance->over()) return object().setActive(false);
   if (!laid_) lay();
   const vehicle::RouteGuide& route = guidance->route();
 
