@@ -1,5 +1,7 @@
 #include "level/guidance.h"
 
+#include <algorithm>
+
 #include "engine/components/camera.h"
 #include "engine/components/mesh_renderer.h"
 #include "engine/components/rigidbody.h"
@@ -38,16 +40,21 @@ bool ended(const GameManager& gm) {
 
 // The player is not driving: an opening, a check-post's view, a wreck (each
 // takes the controls away), or the game on its way to the pause screen.
-// A view of the bus other than the driver's own (the opening's, a stop's
-// door view) shows the arrow in the wrong place, if at all.
 bool notDriving(const GameManager& gm) {
-  if (!shown(gm.ControlBtn) || shown(gm.pausePanel) || shown(gm.adsLoadingPanel)) return true;
+  return !shown(gm.ControlBtn) || shown(gm.pausePanel) || shown(gm.adsLoadingPanel);
+}
+
+// Which of the player's views shows the road: the one behind the bus, the
+// driver's seat, or another (the opening's, a stop's door view), where the
+// arrow would be in the wrong place, if seen at all.
+enum class View { kBehind, kCab, kOther };
+View playerView(const GameManager& gm) {
   const engine::Camera* view = engine::viewCamera(engine::world());
   const GameObject* eye = view ? view->gameObject().tryGet() : nullptr;
-  if (!eye) return true;
-  if (eye == gm.GameZephCamera.tryGet()) return false;
+  if (eye && eye == gm.GameZephCamera.tryGet()) return View::kBehind;
   const CollisionControls* bus = CollisionControls::Instance.tryGet();
-  return !bus || eye != bus->Cam2.tryGet();
+  if (eye && bus && eye == bus->Cam2.tryGet()) return View::kCab;
+  return View::kOther;
 }
 
 }  // namespace
@@ -64,6 +71,8 @@ const engine::ClassInfo& Guidance::staticClass() {
           .field("lead", &Guidance::lead)
           .field("height", &Guidance::height)
           .field("tilt", &Guidance::tilt)
+          .field("cabLead", &Guidance::cabLead)
+          .field("cabHeight", &Guidance::cabHeight)
           // Metres along the road to the next stop, as a number scripts compare.
           .property("metres", {engine::FieldKind::Float},
                     [](const Guidance& g) { return engine::Value(g.route().toNext()); })
@@ -109,19 +118,25 @@ void Guidance::lateUpdate() {
   bool stopped = held(*gm, *bus);
   guide_.update(bus->position(), stopped);
   located_ = true;
-  if (stopped || notDriving(*gm) || !guide_.hasNext()) return show(false);
+  View view = playerView(*gm);
+  if (stopped || notDriving(*gm) || view == View::kOther || !guide_.hasNext()) return show(false);
   show(true);
-  place();
+  place(view == View::kCab);
 }
 
-void Guidance::place() {
+void Guidance::place(bool cab) {
+  float ahead = std::max(cab ? cabLead : lead, 1.0f);
   float s = guide_.along();
-  float at = std::min(s + lead, guide_.nextAt());
+  float at = std::min(s + ahead, guide_.nextAt());
   engine::Vec3 p = guide_.pointAt(at);
-  p.y += height;
+  p.y += cab ? cabHeight : height;
   arrow->setPosition(p);
-  arrow->setRotation(engine::Quat::lookAlong(guide_.headingAt(at, 5)) *
-                     engine::Quat::fromEulerDegrees({-tilt, 0, 0}));
+  // Nearly there, it hangs over the stop pointing down at it, its face still
+  // to the driver: here. (Bowing to it by degrees would show its thin edge on the way.)
+  engine::Quat along = engine::Quat::lookAlong(guide_.headingAt(at, 5));
+  bool here = guide_.toNext() < ahead * 0.8f;
+  arrow->setRotation(along * engine::Quat::fromEulerDegrees(here ? engine::Vec3{90, 0, 180}
+                                                                 : engine::Vec3{-tilt, 0, 0}));
   long metres = vehicle::shownMetres(guide_.toNext());
   if (metres != shownMetres_) {
     shownMetres_ = metres;

@@ -30,6 +30,10 @@ class Guidance : public engine::Behaviour {
   float lead = 10;      // metres ahead of the bus along the route
   float height = 5.2f;  // metres over the road, clear of the bus's roof in the driving view
   float tilt = 55;      // degrees its tip is raised, so that the view from behind sees its face
+  // From the driver's seat (the second view) it hangs lower and farther on,
+  // where the windscreen shows it.
+  float cabLead = 20;
+  float cabHeight = 2.4f;
 
   void start() override;
   // Late, after the frame's routines: the outcome screens they show hide
@@ -42,7 +46,7 @@ class Guidance : public engine::Behaviour {
 
  private:
   void show(bool on);
-  void place();
+  void place(bool cab);
 
   vehicle::RouteGuide guide_;
   bool built_ = false;
