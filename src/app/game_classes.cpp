@@ -7,6 +7,8 @@
 #include "frontend/showroom.h"
 #include "level/children_get.h"
 #include "level/game_manager.h"
+#include "level/guidance.h"
+#include "level/guide_map.h"
 #include "packages/land/scatter.h"
 #include "packages/land/terrain.h"
 #include "packages/roads/on_road.h"
@@ -60,6 +62,8 @@ void registerAllClasses() {
   r.add(vehicle::Route::staticClass());
   r.add(vehicle::RoutePoint::staticClass());
   r.add(game::GameManager::staticClass());
+  r.add(game::Guidance::staticClass());
+  r.add(game::GuideMap::staticClass());
   r.add(game::ChildrenGet::staticClass());
   r.add(game::CollisionControls::staticClass());
   r.add(game::ActiveInLevels::staticClass());

@@ -13,8 +13,10 @@ inline constexpr const char* control = "control";  // int: 0 touch arrows, 1 ste
 inline constexpr const char* volume = "volume";    // float: menu music volume
 inline constexpr const char* bgMusic = "bgMusic";  // float: showroom background volume
 inline constexpr const char* effectsVolume = "effectsVolume";  // float: every sound but music
-inline constexpr const char* Coins = "Coins";      // int: the showroom purse
+inline constexpr const char* Coins = "Coins";                  // int: the showroom purse
 inline constexpr const char* SelectedZephVehicle = "SelectedZephVehicle";  // int: showroom pick
+// int: 1 shows the small map in levels, 0 hides it
+inline constexpr const char* mapShown = "mapShown";
 
 // "UnlockedVehicle" followed by the showroom index in decimal: 1 when bought.
 inline std::string unlockedVehicle(int index) {

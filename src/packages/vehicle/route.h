@@ -1,8 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/behaviour.h"
 #include "engine/component.h"
 #include "engine/reflection.h"
+#include "packages/vehicle/autopilot.h"
+
+namespace engine {
+class World;
+}
 
 namespace vehicle {
 
@@ -21,5 +28,9 @@ class RoutePoint : public engine::Component {
 class Route : public engine::Component {
   ENGINE_COMPONENT(Route)
 };
+
+// The points of the first shown Route of the world, in order, into out
+// (emptied first); false when no route is shown.
+bool shownRoute(const engine::World& world, std::vector<Waypoint>& out);
 
 }  // namespace vehicle

@@ -58,15 +58,7 @@ DriveInput Vehicle::driverInput(float speed, bool held) {
                           -1.0f, 1.0f);
     return in;
   }
-  route_.clear();
-  for (engine::Component* c : engine::world().componentsOf(Route::staticClass())) {
-    engine::GameObject* r = c->gameObject().tryGet();
-    if (!r || !r->activeInHierarchy()) continue;
-    for (int i = 0; i < r->childCount(); ++i)
-      if (const RoutePoint* p = r->child(i).getComponent<RoutePoint>().tryGet())
-        route_.push_back({r->child(i).position(), p->speed, p->stop});
-    break;
-  }
+  shownRoute(engine::world(), route_);
   const engine::GameObject& o = object();
   VehicleState state{o.position(), o.rotation().rotate({0, 0, 1}), speed, held};
   return autopilot_.step(route_, state,
