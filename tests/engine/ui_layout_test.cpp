@@ -44,20 +44,24 @@ const std::vector<Moment>& moments() {
       {0, "the splash", {}},
 
       {1, "the main menu", {}},
-      {1, "the main menu with the music off",
+      {1,
+       "the main menu with the music off",
        {"-Canvas/mainMenuPanel/MusicOn", "+Canvas/mainMenuPanel/MusicOff"}},
       {1, "the settings", {"-Canvas/mainMenuPanel", "+Canvas/settingPanel"}},
       {1, "the mode choice", {"-Canvas/mainMenuPanel", "+Canvas/ModeSelectionPanel"}},
       {1, "the garage during its intro", {"-Canvas/mainMenuPanel", "+Canvas/BusSelectionPanel"}},
-      {1, "the garage on a bus for sale",
+      {1,
+       "the garage on a bus for sale",
        {"-Canvas/mainMenuPanel", "+Canvas/BusSelectionPanel", "+Canvas/BusSelectionPanel/NextBtns",
         "+Canvas/BusSelectionPanel/NextBtns/Left", "-Canvas/BusSelectionPanel/SelectButton",
         "+Canvas/BusSelectionPanel/BuyButton", "+Canvas/BusSelectionPanel/PriceTag"}},
-      {1, "the garage with too few coins",
+      {1,
+       "the garage with too few coins",
        {"-Canvas/mainMenuPanel", "+Canvas/BusSelectionPanel", "+Canvas/BusSelectionPanel/NextBtns",
         "-Canvas/BusSelectionPanel/SelectButton", "+Canvas/BusSelectionPanel/BuyButton",
         "+Canvas/BusSelectionPanel/PriceTag", "+Canvas/BusSelectionPanel/PopUpEnough"}},
-      {1, "the garage after a purchase",
+      {1,
+       "the garage after a purchase",
        {"-Canvas/mainMenuPanel", "+Canvas/BusSelectionPanel", "+Canvas/BusSelectionPanel/NextBtns",
         "+Canvas/BusSelectionPanel/NextBtns/Left", "+Canvas/BusSelectionPanel/PopUpSuccess"}},
       {1, "the level choice", {"-Canvas/mainMenuPanel", "+Canvas/levelSelectionPanel"}},
@@ -67,9 +71,12 @@ const std::vector<Moment>& moments() {
 
       {2, "an opening view", {"+Canvas/SkipView"}},
       {2, "driving with the arrows", {"+Canvas/ControlBtn"}},
-      {2, "driving with the wheel",
-       {"+Canvas/ControlBtn", "-Canvas/ControlBtn/SteerArrows", "+Canvas/ControlBtn/SteeringWheel"}},
-      {2, "driving in reverse",
+      {2,
+       "driving with the wheel",
+       {"+Canvas/ControlBtn", "-Canvas/ControlBtn/SteerArrows",
+        "+Canvas/ControlBtn/SteeringWheel"}},
+      {2,
+       "driving in reverse",
        {"+Canvas/ControlBtn", "-Canvas/ControlBtn/GearSelector/Forward",
         "+Canvas/ControlBtn/GearSelector/Backward"}},
       {2, "the level-1 pop-up", {"+Canvas/ControlBtn", "+Canvas/PortParkingPanel"}},
@@ -80,8 +87,10 @@ const std::vector<Moment>& moments() {
       {2, "the level-10 pop-up", {"+Canvas/ControlBtn", "+Canvas/TowardsPort"}},
       {2, "the check-post pop-up", {"+Canvas/ControlBtn", "+Canvas/CheckpostPanel"}},
       {2, "the open barrier", {"+Canvas/ControlBtn", "+Canvas/SecurityPanel"}},
-      {2, "the fuel stop",
-       {"+Canvas/ControlBtn", "+Canvas/FuelPumpPanel", "+Canvas/FuelPumpPanel/FuelPumpFrame/FuelPumpDone"}},
+      {2,
+       "the fuel stop",
+       {"+Canvas/ControlBtn", "+Canvas/FuelPumpPanel",
+        "+Canvas/FuelPumpPanel/FuelPumpFrame/FuelPumpDone"}},
       {2, "a bus stop", {"+Canvas/DoorPopUp", "+Canvas/DoorOpenBtn"}},
       {2, "boarding done", {"+Canvas/DoorCloseBtn"}},
       {2, "the finish", {"+Canvas/DropPanel", "+Canvas/DoorOpenBtn"}},
@@ -269,9 +278,8 @@ TEST(ShippedScreens, ShowEverythingOnScreenWithoutControlsOverlapping) {
         if (!image || image->takesPresses) continue;
         for (const UiNode* c : controls)
           if (overlap(n.rect, c->rect))
-            ADD_FAILURE() << at.str() << "the note " << pathOf(*n.object) << " "
-                          << describe(n.rect) << " covers " << pathOf(*c->object) << " "
-                          << describe(c->rect);
+            ADD_FAILURE() << at.str() << "the note " << pathOf(*n.object) << " " << describe(n.rect)
+                          << " covers " << pathOf(*c->object) << " " << describe(c->rect);
       }
     }
   }
