@@ -6,9 +6,11 @@
 #include "frontend/frontend_classes.h"
 #include "frontend/showroom.h"
 #include "level/children_get.h"
+#include "level/first_run_guide.h"
 #include "level/game_manager.h"
 #include "level/guidance.h"
 #include "level/guide_map.h"
+#include "level/level_settings.h"
 #include "packages/land/scatter.h"
 #include "packages/land/terrain.h"
 #include "packages/roads/on_road.h"
@@ -65,6 +67,8 @@ void registerAllClasses() {
   r.add(game::Guidance::staticClass());
   r.add(game::GuideMap::staticClass());
   r.add(game::ChildrenGet::staticClass());
+  r.add(game::LevelSettings::staticClass());
+  r.add(game::FirstRunGuide::staticClass());
   r.add(game::CollisionControls::staticClass());
   r.add(game::ActiveInLevels::staticClass());
   r.add(game::LevelPlace::staticClass());

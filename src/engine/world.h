@@ -102,6 +102,11 @@ class World {
   void clear();
   bool tearingDown() const { return tearingDown_; }
 
+  // Every UI button press in this world so far, a player's or a script's:
+  // what a note that any press closes watches for.
+  std::uint64_t buttonPresses() const { return buttonPresses_; }
+  void countButtonPress() { ++buttonPresses_; }
+
   std::size_t objectCount() const { return liveObjects_; }
   std::size_t behaviourCount() const;
 
@@ -148,6 +153,7 @@ class World {
   std::vector<Ref<Component>> destroyComponentQueue_;
   std::vector<std::unique_ptr<Material>> materials_;
   std::size_t liveObjects_ = 0;
+  std::uint64_t buttonPresses_ = 0;
   // The objects with a tag, in tree order: a level has thousands of objects
   // and a few dozen tagged ones, and the game looks tags up every frame.
   mutable std::vector<Ref<GameObject>> tagged_;

@@ -6,7 +6,10 @@
 #include "frontend/level_seletion.h"
 #include "frontend/load_menu.h"
 #include "frontend/main_menu.h"
+#include "frontend/map_shown_setting.h"
 #include "frontend/save_warning.h"
+#include "frontend/start_camera_setting.h"
+#include "frontend/steer_sensitivity_setting.h"
 
 namespace game {
 
@@ -14,8 +17,9 @@ void registerFrontendClasses() {
   engine::ClassRegistry& r = engine::ClassRegistry::get();
   for (const engine::ClassInfo* info :
        {&MainMenu::staticClass(), &LevelLockImages::staticClass(), &LevelSeletion::staticClass(),
-        &LoadMenu::staticClass(), &EffectsVolumeSetting::staticClass(),
-        &SaveWarning::staticClass()})
+        &LoadMenu::staticClass(), &EffectsVolumeSetting::staticClass(), &SaveWarning::staticClass(),
+        &SteerSensitivitySetting::staticClass(), &StartCameraSetting::staticClass(),
+        &MapShownSetting::staticClass()})
     r.add(*info);
 }
 

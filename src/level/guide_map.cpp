@@ -7,21 +7,9 @@
 #include "engine/runtime.h"
 #include "level/guidance.h"
 #include "packages/vehicle/vehicle.h"
-#include "state/keys.h"
+#include "state/stored_settings.h"
 
 namespace game {
-
-namespace {
-
-// The store's say on the map: absent means shown; anything but 0 or 1 is
-// held to the nearer of them.
-bool mapWanted() {
-  engine::Store& store = engine::store();
-  if (!store.hasInt(state::keys::mapShown)) return true;
-  return std::clamp(store.getInt(state::keys::mapShown), 0, 1) == 1;
-}
-
-}  // namespace
 
 const engine::ClassInfo& GuideMap::staticClass() {
   static const engine::ClassInfo info =
@@ -40,7 +28,7 @@ const engine::ClassInfo& GuideMap::staticClass() {
 }
 
 void GuideMap::start() {
-  if (!mapWanted()) object().setActive(false);
+  if (!state::mapShownOf(engine::store())) object().setActive(false);
 }
 
 engine::Vec2 GuideMap::onMap(engine::Vec3 p) const {

@@ -15,8 +15,14 @@ inline constexpr const char* bgMusic = "bgMusic";  // float: showroom background
 inline constexpr const char* effectsVolume = "effectsVolume";  // float: every sound but music
 inline constexpr const char* Coins = "Coins";                  // int: the showroom purse
 inline constexpr const char* SelectedZephVehicle = "SelectedZephVehicle";  // int: showroom pick
+// float: how strongly the player's steering turns the wheels, 0.5 to 2
+inline constexpr const char* steerSensitivity = "steerSensitivity";
+// int: the view a level starts in, 0 the driving view, 1 the second view
+inline constexpr const char* startCamera = "startCamera";
 // int: 1 shows the small map in levels, 0 hides it
 inline constexpr const char* mapShown = "mapShown";
+// int: 1 once the first level start's note on the controls has been shown and closed
+inline constexpr const char* controlsShown = "controlsShown";
 
 // "UnlockedVehicle" followed by the showroom index in decimal: 1 when bought.
 inline std::string unlockedVehicle(int index) {

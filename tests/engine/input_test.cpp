@@ -36,6 +36,57 @@ TEST(Input, KeysPadAndScriptDriveTheSameInputs) {
   EXPECT_EQ(in.brake, 1);
 }
 
+TEST(Input, TheLastDeviceIsTheOneLastPressedAndAnyPressLastsOneFrame) {
+  auto pointer = [](int id) {
+    InputEvent e;
+    e.type = InputEvent::Type::PointerDown;
+    e.pointer = id;
+    return e;
+  };
+  auto padButton = [] {
+    InputEvent e = key(InputEvent::Type::KeyDown, "Return");
+    e.fromPad = true;
+    return e;
+  };
+  auto axis = [](float x) {
+    InputEvent e;
+    e.type = InputEvent::Type::Axis;
+    e.key = "steer";
+    e.x = x;
+    return e;
+  };
+  struct Case {
+    const char* what;
+    InputEvent event;
+    engine::InputDevice device;
+    bool pressed;
+  } cases[] = {
+      {"a key", key(InputEvent::Type::KeyDown, "W"), engine::InputDevice::Keyboard, true},
+      {"the mouse", pointer(0), engine::InputDevice::Mouse, true},
+      {"a finger", pointer(3), engine::InputDevice::Touch, true},
+      {"a pad's button", padButton(), engine::InputDevice::Gamepad, true},
+      {"a pad's stick pushed", axis(-0.6f), engine::InputDevice::Gamepad, false},
+  };
+  for (const Case& c : cases) {
+    engine::Input in;
+    EXPECT_EQ(in.lastDevice(), engine::InputDevice::None);
+    in.apply(c.event);
+    in.beginFrame();
+    EXPECT_EQ(in.lastDevice(), c.device) << c.what;
+    EXPECT_EQ(in.anyPressed(), c.pressed) << c.what;
+    in.endFrame();
+    EXPECT_FALSE(in.anyPressed()) << c.what << ", a frame later";
+    EXPECT_EQ(in.lastDevice(), c.device) << c.what << " is still the last one used";
+  }
+
+  // A stick at rest, or a key let go, says nothing of who is playing.
+  engine::Input in;
+  in.apply(pointer(0));
+  in.apply(axis(0.1f));
+  in.apply(key(InputEvent::Type::KeyUp, "W"));
+  EXPECT_EQ(in.lastDevice(), engine::InputDevice::Mouse);
+}
+
 TEST(Input, EscapeIsTheBackKeyForOneFrame) {
   TestEngine e;
   int seen = 0;

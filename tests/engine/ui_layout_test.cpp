@@ -1,7 +1,8 @@
 // Every screen of the shipped game, laid out the way a 16:9 phone, a 4:3
 // tablet and a 21:9 phone show it: what the player is shown must be on the
-// screen, two controls shown at once must not share a spot, and each text
-// must fit its box.
+// screen, two controls shown at once must not share a spot, a note laid over
+// the screen (the first level start's controls note) must cover none, and
+// each text must fit its box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "app/game.h"
 #include "engine/components/button.h"
+#include "engine/components/image.h"
 #include "engine/components/slider.h"
 #include "engine/components/text.h"
 #include "engine/log.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/ui_layout.h"
 #include "engine/world.h"
 #include "frontend/main_menu.h"
+#include "level/first_run_guide.h"
 #include "packages/vehicle/touch_control.h"
 
 namespace {
@@ -41,20 +44,24 @@ const std::vector<Moment>& moments() {
       {0, "the splash", {}},
 
       {1, "the main menu", {}},
-      {1, "the main menu with the music off",
+      {1,
+       "the main menu with the music off",
        {"-Canvas/mainMenuPanel/MusicOn", "+Canvas/mainMenuPanel/MusicOff"}},
       {1, "the settings", {"-Canvas/mainMenuPanel", "+Canvas/settingPanel"}},
       {1, "the mode choice", {"-Canvas/mainMenuPanel", "+Canvas/ModeSelectionPanel"}},
       {1, "the garage during its intro", {"-Canvas/mainMenuPanel", "+Canvas/BusSelectionPanel"}},
-      {1, "the garage on a bus for sale",
+      {1,
+       "the garage on a bus for sale",
        {"-Canvas/mainMenuPanel", "+Canvas/BusSelectionPanel", "+Canvas/BusSelectionPanel/NextBtns",
         "+Canvas/BusSelectionPanel/NextBtns/Left", "-Canvas/BusSelectionPanel/SelectButton",
         "+Canvas/BusSelectionPanel/BuyButton", "+Canvas/BusSelectionPanel/PriceTag"}},
-      {1, "the garage with too few coins",
+      {1,
+       "the garage with too few coins",
        {"-Canvas/mainMenuPanel", "+Canvas/BusSelectionPanel", "+Canvas/BusSelectionPanel/NextBtns",
         "-Canvas/BusSelectionPanel/SelectButton", "+Canvas/BusSelectionPanel/BuyButton",
         "+Canvas/BusSelectionPanel/PriceTag", "+Canvas/BusSelectionPanel/PopUpEnough"}},
-      {1, "the garage after a purchase",
+      {1,
+       "the garage after a purchase",
        {"-Canvas/mainMenuPanel", "+Canvas/BusSelectionPanel", "+Canvas/BusSelectionPanel/NextBtns",
         "+Canvas/BusSelectionPanel/NextBtns/Left", "+Canvas/BusSelectionPanel/PopUpSuccess"}},
       {1, "the level choice", {"-Canvas/mainMenuPanel", "+Canvas/levelSelectionPanel"}},
@@ -64,9 +71,12 @@ const std::vector<Moment>& moments() {
 
       {2, "an opening view", {"+Canvas/SkipView"}},
       {2, "driving with the arrows", {"+Canvas/ControlBtn"}},
-      {2, "driving with the wheel",
-       {"+Canvas/ControlBtn", "-Canvas/ControlBtn/SteerArrows", "+Canvas/ControlBtn/SteeringWheel"}},
-      {2, "driving in reverse",
+      {2,
+       "driving with the wheel",
+       {"+Canvas/ControlBtn", "-Canvas/ControlBtn/SteerArrows",
+        "+Canvas/ControlBtn/SteeringWheel"}},
+      {2,
+       "driving in reverse",
        {"+Canvas/ControlBtn", "-Canvas/ControlBtn/GearSelector/Forward",
         "+Canvas/ControlBtn/GearSelector/Backward"}},
       {2, "the level-1 pop-up", {"+Canvas/ControlBtn", "+Canvas/PortParkingPanel"}},
@@ -77,8 +87,10 @@ const std::vector<Moment>& moments() {
       {2, "the level-10 pop-up", {"+Canvas/ControlBtn", "+Canvas/TowardsPort"}},
       {2, "the check-post pop-up", {"+Canvas/ControlBtn", "+Canvas/CheckpostPanel"}},
       {2, "the open barrier", {"+Canvas/ControlBtn", "+Canvas/SecurityPanel"}},
-      {2, "the fuel stop",
-       {"+Canvas/ControlBtn", "+Canvas/FuelPumpPanel", "+Canvas/FuelPumpPanel/FuelPumpFrame/FuelPumpDone"}},
+      {2,
+       "the fuel stop",
+       {"+Canvas/ControlBtn", "+Canvas/FuelPumpPanel",
+        "+Canvas/FuelPumpPanel/FuelPumpFrame/FuelPumpDone"}},
       {2, "a bus stop", {"+Canvas/DoorPopUp", "+Canvas/DoorOpenBtn"}},
       {2, "boarding done", {"+Canvas/DoorCloseBtn"}},
       {2, "the finish", {"+Canvas/DropPanel", "+Canvas/DoorOpenBtn"}},
@@ -153,23 +165,33 @@ float emWidth(const std::string& s, bool bold) {
   return bold ? w * 1.1f : w;
 }
 
-// The lines a text takes in a box of that width (one unless it wraps), and its widest line.
+// The lines a text takes in a box of that width (one unless it wraps; a
+// wrapping text also breaks at each newline), and its widest line.
 std::vector<std::string> linesOf(const engine::Text& t, float width, float px) {
   if (!t.wrap) return {t.text};
   std::vector<std::string> lines;
-  std::stringstream in(t.text);
-  std::string word, line;
-  while (in >> word) {
-    std::string longer = line.empty() ? word : line + " " + word;
-    if (!line.empty() && emWidth(longer, t.bold) * px > width) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = longer;
+  std::stringstream paragraphs(t.text);
+  std::string paragraph;
+  while (std::getline(paragraphs, paragraph, '\n')) {
+    std::stringstream in(paragraph);
+    std::string word, line;
+    while (in >> word) {
+      std::string longer = line.empty() ? word : line + " " + word;
+      if (!line.empty() && emWidth(longer, t.bold) * px > width) {
+        lines.push_back(line);
+        line = word;
+      } else {
+        line = longer;
+      }
     }
+    lines.push_back(line);
   }
-  if (!line.empty()) lines.push_back(line);
   return lines;
+}
+
+const game::FirstRunGuide* firstRunGuide(const engine::World& world) {
+  const auto& guides = world.componentsOf(game::FirstRunGuide::staticClass());
+  return guides.empty() ? nullptr : static_cast<const game::FirstRunGuide*>(guides.front());
 }
 
 std::string describe(const Rect& r) {
@@ -217,15 +239,25 @@ TEST(ShippedScreens, ShowEverythingOnScreenWithoutControlsOverlapping) {
           ADD_FAILURE() << at.str() << pathOf(*n.object) << " lies partly off the screen at "
                         << describe(n.rect);
         if (text && !text->text.empty()) {
-          float px = text->size * n.scale;
-          std::vector<std::string> lines = linesOf(*text, n.rect.w, px);
-          float widest = 0;
-          for (const std::string& l : lines) widest = std::max(widest, emWidth(l, text->bold) * px);
-          float tall = float(lines.size()) * px * 1.17f;
-          if (widest > n.rect.w + 0.5f || tall > n.rect.h + 0.5f)
-            ADD_FAILURE() << at.str() << pathOf(*n.object) << ": \"" << text->text
-                          << "\" needs about " << widest << " x " << tall << " but has "
-                          << n.rect.w << " x " << n.rect.h;
+          // The first-run note says the controls of whichever device the
+          // player uses: each must fit where one of them shows.
+          std::vector<std::string> texts{text->text};
+          if (const game::FirstRunGuide* guide = firstRunGuide(rt.world());
+              guide && guide->controls.tryGet() == text)
+            texts = {guide->keyboard, guide->mouse, guide->touch, guide->gamepad};
+          for (const std::string& shown : texts) {
+            engine::Text t = *text;
+            t.text = shown;
+            float px = t.size * n.scale;
+            std::vector<std::string> lines = linesOf(t, n.rect.w, px);
+            float widest = 0;
+            for (const std::string& l : lines) widest = std::max(widest, emWidth(l, t.bold) * px);
+            float tall = float(lines.size()) * px * 1.17f;
+            if (widest > n.rect.w + 0.5f || tall > n.rect.h + 0.5f)
+              ADD_FAILURE() << at.str() << pathOf(*n.object) << ": \"" << t.text
+                            << "\" needs about " << widest << " x " << tall << " but has "
+                            << n.rect.w << " x " << n.rect.h;
+          }
         }
       }
       for (std::size_t i = 0; i < controls.size(); ++i)
@@ -238,6 +270,17 @@ TEST(ShippedScreens, ShowEverythingOnScreenWithoutControlsOverlapping) {
             ADD_FAILURE() << at.str() << pathOf(*a.object) << " " << describe(a.rect)
                           << " overlaps " << pathOf(*b.object) << " " << describe(b.rect);
         }
+      // A note that lets presses through to what is under it still must not
+      // hide it: the level shows the first-run note in every moment here, as
+      // nothing presses a key to close it.
+      for (const UiNode& n : layout.nodes()) {
+        const engine::Image* image = n.object->getComponent<engine::Image>().tryGet();
+        if (!image || image->takesPresses) continue;
+        for (const UiNode* c : controls)
+          if (overlap(n.rect, c->rect))
+            ADD_FAILURE() << at.str() << "the note " << pathOf(*n.object) << " " << describe(n.rect)
+                          << " covers " << pathOf(*c->object) << " " << describe(c->rect);
+      }
     }
   }
   game::MainMenu::levelNo = levelBefore;

@@ -120,4 +120,20 @@ TEST(Drivetrain, SteeringNarrowsWithSpeedAndTurnsAtItsOwnPace) {
   EXPECT_LT(still.steerRadians, 0) << "left is negative";
 }
 
+TEST(Drivetrain, TheSteeringResponseSetsHowFastTheWheelsFollow) {
+  // A key steers fully at once; how soon the wheels reach the lock is what a
+  // sensitivity changes for it.
+  auto degreesAfter = [](float response) {
+    vehicle::Drivetrain box;
+    vehicle::DriveOutput out{};
+    for (int i = 0; i < 5; ++i) out = box.step({.steer = 1, .steerResponse = response}, 0, 0.02f);
+    return out.steerRadians * 180 / 3.14159f;
+  };
+  float normal = degreesAfter(1);
+  EXPECT_NEAR(normal, 120 * 0.1f, 0.1f) << "the tuning's 120 degrees a second";
+  EXPECT_NEAR(degreesAfter(2), 2 * normal, 0.1f);
+  EXPECT_NEAR(degreesAfter(0.5f), 0.5f * normal, 0.1f);
+  EXPECT_EQ(degreesAfter(-1), 0) << "a response below nothing holds the wheels";
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/components/button.h"
 
 #include "engine/object.h"
+#include "engine/world.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ bool Button::pressable() const {
 
 bool Button::press() {
   if (!pressable()) return false;
+  gameObject()->world().countButtonPress();
   onClick.call();
   return true;
 }

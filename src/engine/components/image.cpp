@@ -13,6 +13,7 @@ const ClassInfo& Image::staticClass() {
           .field("shape", &Image::shape)
           .field("radius", &Image::radius)
           .field("fillMethod", &Image::fillMethod)
+          .field("takesPresses", &Image::takesPresses)
           .property(
               "fill", {FieldKind::Float}, [](const Image& i) { return Value(i.fill()); },
               [](Image& i, const Value& v) { i.setFill(v.as<float>()); })

@@ -20,6 +20,9 @@ class Image : public Component {
   // How a fill below 1 shows: "none" (it does not), "horizontal" (from the
   // left), "vertical" (from the bottom) or "radial" (clockwise from the top).
   std::string fillMethod = "none";
+  // False lets a press through to what lies under it: a note laid over the
+  // screen that must not take the clicks meant for the game.
+  bool takesPresses = true;
 
   float fill() const { return fill_; }
   // Always kept within 0..1, as a gauge can show no more than all of itself.

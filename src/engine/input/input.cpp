@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/input/input_backend.h"
 
@@ -16,12 +17,17 @@ float clamp01(float v) {
   return std::clamp(v, 0.0f, 1.0f);
 }
 
+// A stick or trigger pushed this far is the player at the pad, not a resting
+// axis's noise.
+constexpr float kPadPush = 0.25f;
+
 }  // namespace
 
 void Input::apply(const InputEvent& e) {
   using T = InputEvent::Type;
   switch (e.type) {
     case T::KeyDown:
+      lastDevice_ = e.fromPad ? InputDevice::Gamepad : InputDevice::Keyboard;
       if (!contains(keysDown_, e.key)) {
         keysDown_.push_back(e.key);
         keysPressed_.push_back(e.key);
@@ -31,6 +37,7 @@ void Input::apply(const InputEvent& e) {
       std::erase(keysDown_, e.key);
       break;
     case T::PointerDown: {
+      lastDevice_ = e.pointer == 0 ? InputDevice::Mouse : InputDevice::Touch;
       Pointer& p = pointer(e.pointer);
       p.position = {e.x, e.y};
       if (!p.down) p.pressed = true;
@@ -53,6 +60,7 @@ void Input::apply(const InputEvent& e) {
       focused_ = true;
       break;
     case T::Axis:
+      if (std::abs(e.x) >= kPadPush) lastDevice_ = InputDevice::Gamepad;
       if (e.key == "throttle")
         pad.throttle = clamp01(e.x);
       else if (e.key == "brake")
@@ -84,6 +92,12 @@ void Input::endFrame() {
   for (Pointer& p : pointers_) p.pressed = p.released = false;
   // A finger that has gone up is gone; the mouse stays to hover.
   std::erase_if(pointers_, [](const Pointer& p) { return p.id != 0 && !p.down; });
+}
+
+bool Input::anyPressed() const {
+  if (backDown || !keysPressed_.empty()) return true;
+  return std::any_of(pointers_.begin(), pointers_.end(),
+                     [](const Pointer& p) { return p.pressed; });
 }
 
 bool Input::keyDown(std::string_view key) const {

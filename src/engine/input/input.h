@@ -19,6 +19,9 @@ struct Pointer {
   bool released = false;  // went up this frame
 };
 
+// What the player last used to play: the game shows its help for that one.
+enum class InputDevice { None, Keyboard, Mouse, Touch, Gamepad };
+
 // The player's input as the game reads it this frame. Backends feed it
 // events; at the start of a frame the driving values are made from every
 // source at once, so a key, a pad, the on-screen pedal and a script's `hold`
@@ -49,6 +52,11 @@ class Input {
   bool keyPressed(std::string_view key) const;
   const std::vector<Pointer>& pointers() const { return pointers_; }
   bool focused() const { return focused_; }
+  // A key (the back key too), a pad's button, the mouse or a finger went
+  // down this frame.
+  bool anyPressed() const;
+  // The device of the last key, button, click, tap or pad push; None before any.
+  InputDevice lastDevice() const { return lastDevice_; }
 
  private:
   Pointer& pointer(int id);
@@ -57,6 +65,7 @@ class Input {
   std::vector<std::string> keysPressed_;
   std::vector<Pointer> pointers_;
   bool focused_ = true;
+  InputDevice lastDevice_ = InputDevice::None;
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ struct InputEvent {
   int pointer = 0;
   float x = 0;
   float y = 0;
+  bool fromPad = false;  // a key event that a gamepad's button stands for
 };
 
 }  // namespace engine

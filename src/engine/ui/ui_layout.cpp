@@ -64,7 +64,8 @@ void UiLayout::add(GameObject& o, const Rect& parent, float scale) {
   n.object = &o;
   n.rect = place(o.getComponent<RectTransform>().tryGet(), parent, scale);
   n.scale = scale;
-  n.target = o.getComponent<Image>().tryGet() || o.getComponent<Button>().tryGet() ||
+  const Image* image = o.getComponent<Image>().tryGet();
+  n.target = (image && image->takesPresses) || o.getComponent<Button>().tryGet() ||
              o.getComponent<Slider>().tryGet();
   nodes_.push_back(n);
   Rect rect = n.rect;

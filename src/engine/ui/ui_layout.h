@@ -25,7 +25,7 @@ struct UiNode {
   GameObject* object = nullptr;
   Rect rect;
   float scale = 1;      // screen pixels per reference pixel of its canvas
-  bool target = false;  // takes presses (an image, a button, a slider)
+  bool target = false;  // takes presses (an image that does, a button, a slider)
 };
 
 // Every shown element of every canvas, in drawing order: canvases by sort

@@ -106,7 +106,8 @@ DriveOutput Drivetrain::step(const DriveInput& in, float speed, float seconds) {
       (tuning_.maxSteerDegrees + (tuning_.minSteerDegrees - tuning_.maxSteerDegrees) * t) *
       std::numbers::pi_v<float> / 180.0f;
   float target = in.controllable ? std::clamp(in.steer, -1.0f, 1.0f) * maxSteer : steer_;
-  float rate = tuning_.steerDegreesPerSecond * std::numbers::pi_v<float> / 180.0f * seconds;
+  float rate = tuning_.steerDegreesPerSecond * std::max(in.steerResponse, 0.0f) *
+               std::numbers::pi_v<float> / 180.0f * seconds;
   steer_ += std::clamp(target - steer_, -rate, rate);
   out.steerRadians = steer_;
   out.rpm = in.running ? rpm : 0;

@@ -45,6 +45,10 @@ struct DriveInput {
   int selector = 0;          // the gear selector: 0 drive, 1 neutral, 2 reverse
   bool running = true;       // the engine is on
   bool controllable = true;  // the driver has control
+  // How fast the wheels follow the steering, as a share of the tuning's rate:
+  // the player's sensitivity, so that keys, which only ever steer fully, feel
+  // it too.
+  float steerResponse = 1;
 };
 
 // What the wheels are told, and what the dashboard shows.

@@ -1,6 +1,7 @@
 #include "packages/vehicle/vehicle.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/components/rigidbody.h"
 #include "engine/runtime.h"
@@ -54,8 +55,12 @@ DriveInput Vehicle::driverInput(float speed, bool held) {
     const engine::Input& input = engine::input();
     in.throttle = std::max(input.throttle, input.accelerator);
     in.brake = input.brake;
-    in.steer = std::clamp(input.steer * std::clamp(Controls::steeringSensitivity, 0.5f, 2.0f),
-                          -1.0f, 1.0f);
+    // NaN fails every comparison, so it is caught before the clamp passes it on.
+    float sensitivity = std::isnan(Controls::steeringSensitivity)
+                            ? 1.0f
+                            : std::clamp(Controls::steeringSensitivity, 0.5f, 2.0f);
+    in.steer = std::clamp(input.steer * sensitivity, -1.0f, 1.0f);
+    in.steerResponse = sensitivity;
     return in;
   }
   shownRoute(engine::world(), route_);

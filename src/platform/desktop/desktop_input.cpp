@@ -153,8 +153,11 @@ void DesktopInput::poll(engine::Input& input) {
       }
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP:
-        if (const char* key = padKey(e.cbutton.button))
-          input.apply(keyEvent(e.type == SDL_CONTROLLERBUTTONDOWN ? T::KeyDown : T::KeyUp, key));
+        if (const char* key = padKey(e.cbutton.button)) {
+          InputEvent k = keyEvent(e.type == SDL_CONTROLLERBUTTONDOWN ? T::KeyDown : T::KeyUp, key);
+          k.fromPad = true;
+          input.apply(k);
+        }
         break;
     }
   }
