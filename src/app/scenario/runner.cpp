@@ -64,6 +64,7 @@ int Runner::run() {
     out_ << script_.file << ": stopped by a signal before the end\n";
     ++failed_;
   }
+  if (atEnd_) atEnd_(out_);
   out_ << passed_ << " passed, " << failed_ << " failed\n";
   return failed_ == 0 ? 0 : 1;
 }
@@ -146,7 +147,10 @@ bool Runner::execute(const Command& c) {
       if (!s) return fail(c, want, w.node->text() + ", which has no slider");
       double value;
       if (!number(c, c.value, value)) return false;
-      if (!s->slide(float(value))) return fail(c, want, "a slider a player cannot move");
+      auto slide = [s, value] { return s->slide(float(value)); };
+      const auto& direct = Extensions::get().direct;
+      if (!(direct ? direct(*o, float(value), slide) : slide()))
+        return fail(c, want, "a slider a player cannot move");
       return true;
     }
     case K::Key:
@@ -296,8 +300,8 @@ bool Runner::execute(const Command& c) {
   return true;
 }
 
-int runScenarioFile(const std::string& file, app::Game& game, std::ostream& out,
-                    std::ostream& err) {
+int runScenarioFile(const std::string& file, app::Game& game, std::ostream& out, std::ostream& err,
+                    const std::function<void(std::ostream&)>& atEnd) {
   std::string text;
   switch (engine::readCappedFile(file, kMaxScriptBytes, text)) {
     case engine::FileRead::Ok:
@@ -319,7 +323,9 @@ int runScenarioFile(const std::string& file, app::Game& game, std::ostream& out,
     for (const auto& e : errors) err << e << "\n";
     return 2;
   }
-  return Runner(game, script, out).run();
+  Runner runner(game, script, out);
+  runner.atEnd(atEnd);
+  return runner.run();
 }
 
 }  // namespace scenario

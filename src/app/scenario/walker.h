@@ -30,6 +30,11 @@ struct Extensions {
   std::function<void(bool)> drive;
   // vehicle.NAME: a reading of the player vehicle (none when it has no such reading).
   std::map<std::string, std::function<engine::Value(engine::GameObject&)>> vehicleReadings;
+  // A click without a window or a slide (a slider's value given): when set,
+  // it makes the press or slide through `act`, so a recording can note it.
+  std::function<bool(engine::GameObject&, std::optional<float> slide,
+                     const std::function<bool()>& act)>
+      direct;
 };
 
 // The result of a walk: where it arrived, or where and why it stopped.

@@ -20,6 +20,7 @@ float clamp01(float v) {
 
 void Input::apply(const InputEvent& e) {
   using T = InputEvent::Type;
+  if (journal_) journal_->push_back(e);
   switch (e.type) {
     case T::KeyDown:
       if (!contains(keysDown_, e.key)) {

@@ -49,6 +49,9 @@ class Input {
   bool keyPressed(std::string_view key) const;
   const std::vector<Pointer>& pointers() const { return pointers_; }
   bool focused() const { return focused_; }
+  // Every event applied from now on is also added to journal (null: none),
+  // so a recording sees exactly what reached the game from any device.
+  void setJournal(std::vector<InputEvent>* journal) { journal_ = journal; }
 
  private:
   Pointer& pointer(int id);
@@ -57,6 +60,7 @@ class Input {
   std::vector<std::string> keysPressed_;
   std::vector<Pointer> pointers_;
   bool focused_ = true;
+  std::vector<InputEvent>* journal_ = nullptr;
 };
 
 }  // namespace engine

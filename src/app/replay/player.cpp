@@ -1,0 +1,101 @@
+#include "app/replay/player.h"
+
+#include "app/replay/scene_place.h"
+#include "engine/components/button.h"
+#include "engine/components/slider.h"
+#include "engine/log.h"
+#include "engine/runtime.h"
+#include "packages/vehicle/controls.h"
+
+namespace replay {
+
+Player::Player(engine::Runtime& rt, Recording recording, bool quitAtEnd)
+    : rt_(rt),
+      recording_(std::move(recording)),
+      quitAtEnd_(quitAtEnd),
+      size_{float(recording_.header.width), float(recording_.header.height)} {
+  rt_.setFrameTap(this);
+  rt_.setScreenSize(size_);
+}
+
+Player::~Player() {
+  rt_.setFrameTap(nullptr);
+}
+
+std::int64_t Player::beforeFrame(engine::Runtime& rt, std::int64_t realTicks) {
+  if (done()) return realTicks;
+  current_ = &recording_.frames[next_];
+  const std::string where = "replay: frame " + std::to_string(next_ + 1) + ": ";
+  for (const Action& a : current_->actions) {
+    using K = Action::Kind;
+    switch (a.kind) {
+      case K::Event:
+      case K::Size:
+        break;  // at the poll, where the devices' input goes
+      case K::Hold:
+        rt.input().held = a.held;
+        break;
+      case K::Back:
+        rt.input().backDown = true;
+        break;
+      case K::Autopilot:
+        vehicle::Controls::autopilot = a.value != 0;
+        break;
+      case K::Load:
+        if (!rt.scenes().load(int(a.value))) {
+          engine::Log::get().warning(where + "no scene " + std::to_string(int(a.value)));
+          ++missed_;
+        }
+        break;
+      case K::Press:
+      case K::Slide: {
+        engine::GameObject* o = objectAt(rt.world(), a.path);
+        bool made = false;
+        if (a.kind == K::Press) {
+          engine::Button* b = o ? o->getComponent<engine::Button>().tryGet() : nullptr;
+          made = b && b->press();
+        } else {
+          engine::Slider* s = o ? o->getComponent<engine::Slider>().tryGet() : nullptr;
+          made = s && s->slide(a.value);
+        }
+        if (!made) {
+          engine::Log::get().warning(where + "nothing to " +
+                                     (a.kind == K::Press ? "press" : "slide") +
+                                     " where the recording had it");
+          ++missed_;
+        }
+        break;
+      }
+    }
+  }
+  return current_->ticks;
+}
+
+void Player::poll(engine::Input& input) {
+  if (current_) {
+    for (const Action& a : current_->actions) {
+      if (a.kind == Action::Kind::Event) input.apply(a.event);
+      if (a.kind == Action::Kind::Size) size_ = {float(a.width), float(a.height)};
+    }
+  }
+  // The recorded screen, whatever the window: the layout decides what a
+  // pointer lands on.
+  rt_.setScreenSize(size_);
+}
+
+void Player::afterFrame(engine::Runtime& rt) {
+  if (!current_) return;
+  current_ = nullptr;
+  ++next_;
+  if (done() && quitAtEnd_) rt.app().quit();
+}
+
+void PlaybackInput::poll(engine::Input& input) {
+  // The device's events go to a state nobody reads; only its window events
+  // (closing, resizing) act, in the device itself.
+  engine::Input ignored;
+  device_->poll(ignored);
+  player_.poll(input);
+}
+
+}  // namespace replay
