@@ -400,7 +400,10 @@ bool parseRecording(const std::string& file, const std::string& text,
     error.line = lines.where() + ": " + what;
     return false;
   };
-  if (!lines.next(line, error)) return lines.failed() ? false : fail("empty, not a replay file");
+  if (!lines.next(line, error)) {
+    if (!lines.failed()) error.line = file + ": empty, not a replay file";
+    return false;
+  }
   if (!words(line, w, why) || w.size() != 3 || w[0] != kMagic)
     return fail("not a replay file (it does not start with '" + std::string(kMagic) + "')");
   if (w[1] != std::to_string(kFormatVersion) || w[2] != gameVersion) {

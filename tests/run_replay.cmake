@@ -1,0 +1,57 @@
+# A run recorded and played back ends the same: a scenario's run of a level
+# (clicks through the menu, a key and a held input, then the autopilot)
+# recorded headless and, with WINDOW, in an offscreen window, each replayed
+# headless; the summary lines must be the same. A recording whose replay
+# cannot end as it did says so.
+file(REMOVE_RECURSE ${RUNDIR})
+file(MAKE_DIRECTORY ${RUNDIR})
+
+function(run what rc_want out_var)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env SWITCHBACK_CONTENT=${CONTENT} SWITCHBACK_STORE=
+      SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ${BIN} ${ARGN}
+    WORKING_DIRECTORY ${RUNDIR} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc
+    TIMEOUT 600)
+  if(NOT rc STREQUAL "${rc_want}")
+    message(FATAL_ERROR "${what}: exit ${rc}, expected ${rc_want}:\n${out}\n${err}")
+  endif()
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+# The summary line of a run's output.
+function(summary what out out_var)
+  string(REGEX MATCH "replay: [^\n]*" line "${out}")
+  if(NOT line)
+    message(FATAL_ERROR "${what} printed no summary line:\n${out}")
+  endif()
+  set(${out_var} "${line}" PARENT_SCOPE)
+endfunction()
+
+function(record_and_replay name)
+  run("recording ${name}" 0 out ${ARGN} --scenario ${SCRIPT} --record ${name}.rec)
+  summary("recording ${name}" "${out}" recorded)
+  if(NOT recorded MATCHES "^replay: level 2 complete, coins 1000, bus at ")
+    message(FATAL_ERROR "recording ${name}: the level did not end as the script plays it: ${recorded}")
+  endif()
+  run("replay of ${name}" 0 out --headless --replay ${name}.rec)
+  summary("replay of ${name}" "${out}" replayed)
+  message("${name}: recorded '${recorded}', replayed '${replayed}'")
+  if(NOT recorded STREQUAL replayed)
+    message(FATAL_ERROR "the replay of ${name} ended otherwise:\n  ${recorded}\n  ${replayed}")
+  endif()
+endfunction()
+
+record_and_replay(headless --headless)
+if(WINDOW)
+  record_and_replay(window --size 384x216)
+endif()
+
+# Without the autopilot's turn the bus never leaves the port: the replay
+# ends otherwise than its recording, and says so.
+file(READ ${RUNDIR}/headless.rec text)
+string(REPLACE " auto 1" "" text "${text}")
+file(WRITE ${RUNDIR}/otherwise.rec "${text}")
+run("replay of otherwise.rec" 1 out --headless --replay otherwise.rec)
+if(NOT out MATCHES "otherwise.rec: the recording ended otherwise: replay: level 2 complete")
+  message(FATAL_ERROR "the replay did not say it ended otherwise:\n${out}")
+endif()

@@ -1,0 +1,81 @@
+# Replay files the game refuses: each gives exit 2, nothing on stdout and
+# one line naming the file (and its line) and what is wrong, never a crash or
+# a hang. The damaged files are made from a real recording of SCRIPT.
+file(REMOVE_RECURSE ${RUNDIR})
+file(MAKE_DIRECTORY ${RUNDIR})
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env SWITCHBACK_CONTENT=${CONTENT} SWITCHBACK_STORE=
+    ${BIN} --headless --scenario ${SCRIPT} --record ${RUNDIR}/good.rec
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "recording ${SCRIPT}: exit ${rc}:\n${out}\n${err}")
+endif()
+file(READ ${RUNDIR}/good.rec good)
+string(REGEX MATCH "^switchback-replay 1 ([^\n]*)\n" head "${good}")
+set(version "${CMAKE_MATCH_1}")
+if(NOT version)
+  message(FATAL_ERROR "the recording has no header line:\n${good}")
+endif()
+string(REGEX MATCH "\nend ([0-9]+)\n" endline "${good}")
+set(frames "${CMAKE_MATCH_1}")
+
+# NAME|the file's text (made below)|what the one line must say (a regular
+# expression after "FILE:LINE: " or "FILE: ").
+function(damaged name text why)
+  file(WRITE ${RUNDIR}/${name}.rec "${text}")
+  list(APPEND cases "${name}|${RUNDIR}/${name}.rec|${why}")
+  set(cases "${cases}" PARENT_SCOPE)
+endfunction()
+set(cases "")
+string(REPLACE "switchback-replay 1 ${version}" "switchback-replay 1 0.0.1-old" t "${good}")
+damaged(other-version "${t}"
+  "1: recorded by switchback 0\\.0\\.1-old in replay format 1. this is switchback .*, which replays only its own recordings")
+string(REPLACE "switchback-replay 1 ${version}" "switchback-replay 7 ${version}" t "${good}")
+damaged(other-format "${t}" "1: recorded by switchback .* in replay format 7. .*")
+string(REGEX REPLACE "end [0-9]+\nsummary [^\n]*\n$" "" t "${good}")
+damaged(truncated "${t}" "[0-9]+: cut short after frame ${frames} \\(no end line\\)")
+string(SUBSTRING "${good}" 0 60 t)
+damaged(truncated-header "${t}" "[0-9]+: .*")
+string(ASCII 1 2 127 255 bytes)
+damaged(garbage "${bytes} garbage\n\n" "1: not a replay file .*")
+damaged(empty "" "empty, not a replay file")
+string(REPLACE "\nend ${frames}\n" "\nend 4000000000\n" t "${good}")
+damaged(frame-count-beyond-cap "${t}" "[0-9]+: 'end' takes the number of frames")
+string(REPLACE "\nend ${frames}\n" "\nend 3\n" t "${good}")
+damaged(frame-count-wrong "${t}" "[0-9]+: the end line counts 3 frames, the file holds ${frames}")
+string(REPLACE "\nframes\n" "\nframes\n99999999\n" t "${good}")
+damaged(frame-time-out-of-range "${t}" "[0-9]+: frame 1: a frame time that is not 0 to 1000000 us")
+string(REPLACE "\nframes\n" "\nframes\n16666 pd 0 1e30 5\n" t "${good}")
+damaged(position-out-of-range "${t}" "[0-9]+: frame 1: 'pd' with a position out of range")
+string(REPLACE "\nframes\n" "\nframes\n16666 kd \"Up\n" t "${good}")
+damaged(open-quote "${t}" "[0-9]+: a quoted word that does not end")
+string(REPLACE "\nframes\n" "\nframes\n16666 jump\n" t "${good}")
+damaged(unknown-word "${t}" "[0-9]+: frame 1: an unknown word 'jump'")
+string(REPLACE "fps 60" "fps 60000" t "${good}")
+damaged(fps-out-of-range "${t}" "2: fps out of 1..1000")
+string(REPLACE "start levelNo 0" "start levelNo 99" t "${good}")
+damaged(start-out-of-range "${t}" "[0-9]+: start levelNo out of 0..11")
+string(REPEAT "x" 5000 long)
+string(REPLACE "\nframes\n" "\nframes\n16666 ${long}\n" t "${good}")
+damaged(long-line "${t}" "[0-9]+: a line longer than 4096 bytes")
+list(APPEND cases "huge|/dev/zero|too large for a replay \\(more than 64 MiB\\)")
+list(APPEND cases "directory|${RUNDIR}|cannot read the replay: it is a directory")
+list(APPEND cases "missing|${RUNDIR}/none.rec|cannot open the replay")
+
+foreach(case ${cases})
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 name)
+  list(GET parts 1 file)
+  list(GET parts 2 why)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env SWITCHBACK_CONTENT=${CONTENT} SWITCHBACK_STORE=
+      ${BIN} --headless --replay ${file}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 30)
+  string(REGEX REPLACE "\n$" "" line "${err}")
+  message("${name}: exit ${rc}: ${line}")
+  string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" quoted "${file}")
+  if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR line MATCHES "\n"
+     OR NOT line MATCHES "^switchback: ${quoted}:${why}$" AND NOT line MATCHES "^switchback: ${quoted}: ${why}$")
+    message(FATAL_ERROR "${name}: exit ${rc}, expected 2 and one line '${file}: ${why}':\n${out}\n${err}")
+  endif()
+endforeach()
