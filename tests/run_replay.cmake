@@ -46,12 +46,12 @@ if(WINDOW)
   record_and_replay(window --size 384x216)
 endif()
 
-# Without the autopilot's turn the bus never leaves the port: the replay
-# ends otherwise than its recording, and says so.
+# Started from other stored values (level 2 still locked) the run cannot
+# reach the level: the replay ends otherwise than its recording, and says so.
 file(READ ${RUNDIR}/headless.rec text)
-string(REPLACE " auto 1" "" text "${text}")
+string(REPLACE "\nstore int levels 11\n" "\nstore int levels 1\n" text "${text}")
 file(WRITE ${RUNDIR}/otherwise.rec "${text}")
 run("replay of otherwise.rec" 1 out --headless --replay otherwise.rec)
-if(NOT out MATCHES "otherwise.rec: the recording ended otherwise: replay: level 2 complete")
+if(NOT out MATCHES "replay: in MainMenu[^\n]*\n[^\n]*otherwise.rec: the recording ended otherwise: replay: level 2 complete")
   message(FATAL_ERROR "the replay did not say it ended otherwise:\n${out}")
 endif()

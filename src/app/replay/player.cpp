@@ -16,15 +16,41 @@ Player::Player(engine::Runtime& rt, Recording recording, bool quitAtEnd)
       size_{float(recording_.header.width), float(recording_.header.height)} {
   rt_.setFrameTap(this);
   rt_.setScreenSize(size_);
+  vehicle::Controls::driverTap = [this](float& throttle, float& brake, float& steer) {
+    drive(throttle, brake, steer);
+  };
 }
 
 Player::~Player() {
   rt_.setFrameTap(nullptr);
+  vehicle::Controls::driverTap = nullptr;
+}
+
+void Player::drive(float& throttle, float& brake, float& steer) {
+  int step = steps_++;
+  if (current_)
+    for (const Action& a : current_->actions)
+      if (a.kind == Action::Kind::Drive && a.step == step) {
+        driving_ = a.held;
+        driven_ = true;
+      }
+  if (!driven_) return;
+  if (!otherwiseFrom_ &&
+      (throttle != driving_.throttle || brake != driving_.brake || steer != driving_.steer)) {
+    otherwiseFrom_ = next_ + 1;
+    engine::Log::get().warning("replay: frame " + std::to_string(otherwiseFrom_) +
+                               ": the bus is driven otherwise than recorded; the recording's "
+                               "driving goes on");
+  }
+  throttle = driving_.throttle;
+  brake = driving_.brake;
+  steer = driving_.steer;
 }
 
 std::int64_t Player::beforeFrame(engine::Runtime& rt, std::int64_t realTicks) {
   if (done()) return realTicks;
   current_ = &recording_.frames[next_];
+  steps_ = 0;
   const std::string where = "replay: frame " + std::to_string(next_ + 1) + ": ";
   for (const Action& a : current_->actions) {
     using K = Action::Kind;
@@ -32,6 +58,8 @@ std::int64_t Player::beforeFrame(engine::Runtime& rt, std::int64_t realTicks) {
       case K::Event:
       case K::Size:
         break;  // at the poll, where the devices' input goes
+      case K::Drive:
+        break;  // at each physics step
       case K::Hold:
         rt.input().held = a.held;
         break;

@@ -35,6 +35,9 @@ class Player : public engine::FrameTap {
   const std::string& recordedSummary() const { return recording_.summary; }
   // Presses and slides that found no button or slider where the recording had one.
   int missed() const { return missed_; }
+  // The frame from which the game's own driving inputs differed from the
+  // recorded ones (0: never): where a replay went its own way.
+  std::size_t drivenOtherwiseFrom() const { return otherwiseFrom_; }
 
  private:
   engine::Runtime& rt_;
@@ -44,6 +47,12 @@ class Player : public engine::FrameTap {
   const Frame* current_ = nullptr;
   engine::Vec2 size_;
   int missed_ = 0;
+  // A physics step's inputs to the player's vehicle: the recorded ones.
+  void drive(float& throttle, float& brake, float& steer);
+  int steps_ = 0;
+  bool driven_ = false;
+  engine::DriveAxes driving_;
+  std::size_t otherwiseFrom_ = 0;
 };
 
 // The input a replay runs on: the window's own events are read (closing it

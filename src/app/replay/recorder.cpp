@@ -26,11 +26,15 @@ Recorder::Recorder(engine::Runtime& rt, std::unique_ptr<Writer> writer, std::str
     : rt_(rt), writer_(std::move(writer)), gameVersion_(std::move(gameVersion)) {
   rt_.input().setJournal(&journal_);
   rt_.setFrameTap(this);
+  vehicle::Controls::driverTap = [this](float& throttle, float& brake, float& steer) {
+    drive(throttle, brake, steer);
+  };
 }
 
 Recorder::~Recorder() {
   rt_.input().setJournal(nullptr);
   rt_.setFrameTap(nullptr);
+  vehicle::Controls::driverTap = nullptr;
 }
 
 void Recorder::start() {
@@ -50,6 +54,7 @@ void Recorder::start() {
 std::int64_t Recorder::beforeFrame(engine::Runtime&, std::int64_t realTicks) {
   if (!started_) start();
   noteOutside();
+  steps_ = 0;
   frame_.ticks = std::clamp<std::int64_t>(realTicks, 0, kMaxFrameTicks);
   return frame_.ticks;
 }
@@ -85,6 +90,22 @@ void Recorder::afterFrame(engine::Runtime& rt) {
 
 void Recorder::add(Action a) {
   if (frame_.actions.size() < kMaxActionsPerFrame) frame_.actions.push_back(std::move(a));
+}
+
+void Recorder::drive(float throttle, float brake, float steer) {
+  int step = steps_++;
+  if (driven_ && driving_.throttle == throttle && driving_.brake == brake &&
+      driving_.steer == steer)
+    return;
+  driven_ = true;
+  driving_.throttle = throttle;
+  driving_.brake = brake;
+  driving_.steer = steer;
+  Action a;
+  a.kind = Action::Kind::Drive;
+  a.step = step;
+  a.held = driving_;
+  add(a);
 }
 
 void Recorder::noteOutside() {

@@ -46,6 +46,8 @@ class Recorder : public engine::FrameTap {
   // Takes the present state as seen, without noting it (a press's own doing).
   void absorb();
   void add(Action a);
+  // A physics step's inputs to the player's vehicle: noted when they change.
+  void drive(float throttle, float brake, float steer);
 
   engine::Runtime& rt_;
   std::unique_ptr<Writer> writer_;
@@ -62,6 +64,9 @@ class Recorder : public engine::FrameTap {
   bool back_ = false;
   bool autopilot_ = false;
   engine::Vec2 size_;
+  int steps_ = 0;  // the player vehicle's physics steps this frame
+  bool driven_ = false;
+  engine::DriveAxes driving_;
 };
 
 }  // namespace replay

@@ -188,6 +188,19 @@ bool readAction(const std::vector<std::string>& w, std::size_t& i, Action& a, st
     i += 5;
     return true;
   }
+  if (word == "drive") {
+    if (!need(4)) return false;
+    a.kind = Action::Kind::Drive;
+    long long step;
+    if (!toInt(w[i], 0, 1000, step)) return bad("a step out of 0..1000");
+    a.step = int(step);
+    engine::DriveAxes& h = a.held;
+    if (!toFloat(w[i + 1], 0, 1, h.throttle) || !toFloat(w[i + 2], 0, 1, h.brake) ||
+        !toFloat(w[i + 3], -1, 1, h.steer))
+      return bad("a value out of range");
+    i += 4;
+    return true;
+  }
   if (word == "back") {
     a.kind = Action::Kind::Back;
     return true;
@@ -259,6 +272,9 @@ std::string actionText(const Action& a) {
       return "hold " + number(h.throttle) + " " + number(h.brake) + " " + number(h.steer) + " " +
              number(h.accelerator) + " " + number(h.gear);
     }
+    case Action::Kind::Drive:
+      return "drive " + std::to_string(a.step) + " " + number(a.held.throttle) + " " +
+             number(a.held.brake) + " " + number(a.held.steer);
     case Action::Kind::Back:
       return "back";
     case Action::Kind::Press:

@@ -35,13 +35,15 @@ struct Action {
     Autopilot,  // the autopilot took (1) or gave back (0) the driving
     Load,       // a scene load asked from outside the game (start, a script)
     Size,       // the screen's size in pixels
+    Drive,      // what drives the player's vehicle from a physics step of the frame on
   };
   Kind kind = Kind::Event;
   engine::InputEvent event;
-  engine::DriveAxes held;
-  std::vector<int> path;  // Press, Slide: the object's place in the scene, root first
-  float value = 0;        // Slide's value, Autopilot 0 or 1, Load's scene index
-  int width = 0;          // Size
+  engine::DriveAxes held;  // Hold; Drive's throttle, brake and steer
+  int step = 0;            // Drive: the physics step of the frame, from 0
+  std::vector<int> path;   // Press, Slide: the object's place in the scene, root first
+  float value = 0;         // Slide's value, Autopilot 0 or 1, Load's scene index
+  int width = 0;           // Size
   int height = 0;
 };
 
