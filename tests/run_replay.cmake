@@ -1,7 +1,8 @@
 # A run recorded and played back ends the same: a scenario's run of a level
 # (clicks through the menu, a key and a held input, then the autopilot)
 # recorded headless and, with WINDOW, in an offscreen window, each replayed
-# headless; the summary lines must be the same. A recording whose replay
+# headless, and a short run (SHORT) recorded headless and replayed in a
+# window; the summary lines must be the same. A recording whose replay
 # cannot end as it did says so.
 file(REMOVE_RECURSE ${RUNDIR})
 file(MAKE_DIRECTORY ${RUNDIR})
@@ -44,6 +45,15 @@ endfunction()
 record_and_replay(headless --headless)
 if(WINDOW)
   record_and_replay(window --size 384x216)
+  # A short run recorded headless plays back in a window, at its own pace.
+  run("recording the short run" 0 out --headless --scenario ${SHORT} --record short.rec)
+  summary("recording the short run" "${out}" recorded)
+  run("window replay of the short run" 0 out --replay short.rec)
+  summary("window replay of the short run" "${out}" replayed)
+  message("short: recorded '${recorded}', replayed in a window '${replayed}'")
+  if(NOT recorded STREQUAL replayed)
+    message(FATAL_ERROR "the short run's window replay ended otherwise:\n  ${recorded}\n  ${replayed}")
+  endif()
 endif()
 
 # Started from other stored values (level 2 still locked) the run cannot

@@ -59,6 +59,11 @@ replay::Recording everyKind() {
   first.actions.push_back(of(Action::Kind::Press, 0, {6, 0, 2}));
   first.actions.push_back(of(Action::Kind::Slide, 0.3f, {0}));
   first.actions.push_back(of(Action::Kind::Autopilot, 1));
+  Action drive;
+  drive.kind = Action::Kind::Drive;
+  drive.step = 2;
+  drive.held = {0.999999f, 0, 0.3f, 0, 0};
+  first.actions.push_back(drive);
   Action size;
   size.kind = Action::Kind::Size;
   size.width = 384;
@@ -82,7 +87,7 @@ bool sameAction(const Action& a, const Action& b) {
          a.held.throttle == b.held.throttle && a.held.brake == b.held.brake &&
          a.held.steer == b.held.steer && a.held.accelerator == b.held.accelerator &&
          a.held.gear == b.held.gear && a.path == b.path && a.value == b.value &&
-         a.width == b.width && a.height == b.height;
+         a.width == b.width && a.height == b.height && a.step == b.step;
 }
 
 TEST(ReplayFile, WhatIsWrittenReadsBackExactly) {
