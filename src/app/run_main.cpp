@@ -43,6 +43,7 @@ int playRecording(const std::string& file, replay::Recording recording, engine::
   else
     while (!player.done() && !app::stopRequested() && !rt.app().quitRequested()) rt.frame();
   const std::string summary = replay::summaryLine(rt);
+  rt.setInputBackend(nullptr);  // it reads from the player, which ends here
   std::printf("%s\n", summary.c_str());
   if (!player.done()) {
     std::printf("%s: stopped at frame %zu of %zu\n", file.c_str(), player.played(),
@@ -135,6 +136,14 @@ int app::runMain(int argc, char** argv, const Platform& platform) {
     scenario::Extensions::get().direct =
         [&recorder](engine::GameObject& o, std::optional<float> slide,
                     const std::function<bool()>& act) { return recorder->direct(o, slide, act); };
+    if (options.scenario)
+      scenario::Extensions::get().unrecorded = [file = *options.scenario](int line,
+                                                                          const char* what) {
+        std::fprintf(stderr,
+                     "switchback: %s:%d: '%s' is no player's doing and is not in the recording; "
+                     "its replay may end otherwise\n",
+                     file.c_str(), line, what);
+      };
   }
   // The recording ends with the line its replay will print, for comparing.
   auto finishRecording = [&](std::ostream& out) {
@@ -143,6 +152,7 @@ int app::runMain(int argc, char** argv, const Platform& platform) {
     out << summary << "\n";
     out.flush();
     scenario::Extensions::get().direct = nullptr;
+    scenario::Extensions::get().unrecorded = nullptr;
     if (recorder->finish(summary)) return true;
     std::fprintf(stderr, "switchback: %s: the recording could not be written whole\n",
                  options.record->c_str());

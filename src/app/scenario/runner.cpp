@@ -84,10 +84,38 @@ bool Runner::check(const Command& c, const Check& chk, bool pass, const std::str
   return c.kind != Command::Kind::Until;
 }
 
+// The set-ups no player can make, by their script word.
+static const char* setUpWord(Command::Kind kind) {
+  using K = Command::Kind;
+  switch (kind) {
+    case K::Set:
+      return "set";
+    case K::Store:
+      return "store";
+    case K::Enter:
+      return "enter";
+    case K::Exit:
+      return "exit";
+    case K::Touch:
+      return "touch";
+    case K::Untouch:
+      return "untouch";
+    case K::Event:
+      return "event";
+    case K::Call:
+      return "call";
+    default:
+      return nullptr;
+  }
+}
+
 bool Runner::execute(const Command& c) {
   engine::Runtime& rt = game_.runtime();
   Walker walker(rt, &kept_);
   using K = Command::Kind;
+  // Before the first frame a set-up is part of what the game starts from.
+  if (const char* word = setUpWord(c.kind); word && rt.realTicks() > 0)
+    if (const auto& unrecorded = Extensions::get().unrecorded) unrecorded(c.line, word);
   switch (c.kind) {
     case K::Boot:
       game_.boot();

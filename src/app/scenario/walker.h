@@ -35,6 +35,9 @@ struct Extensions {
   std::function<bool(engine::GameObject&, std::optional<float> slide,
                      const std::function<bool()>& act)>
       direct;
+  // A line that changes the game in a way no player could (`set`, `call`,
+  // `enter`, ...), run once the game has started: a recording cannot hold it.
+  std::function<void(int line, const char* what)> unrecorded;
 };
 
 // The result of a walk: where it arrived, or where and why it stopped.
