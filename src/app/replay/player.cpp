@@ -1,5 +1,7 @@
 #include "app/replay/player.h"
 
+#include <algorithm>
+
 #include "app/replay/scene_place.h"
 #include "engine/components/button.h"
 #include "engine/components/slider.h"
@@ -99,11 +101,40 @@ std::int64_t Player::beforeFrame(engine::Runtime& rt, std::int64_t realTicks) {
   return current_->ticks;
 }
 
+bool Player::heldWithin(const engine::InputEvent& e) {
+  using T = engine::InputEvent::Type;
+  auto within = [this](auto& down, const auto& what, bool goesDown, std::size_t cap) {
+    auto at = std::find(down.begin(), down.end(), what);
+    if (!goesDown) {
+      if (at != down.end()) down.erase(at);
+      return true;
+    }
+    if (at != down.end()) return true;
+    if (down.size() >= cap) {
+      ++missed_;
+      return false;
+    }
+    down.push_back(what);
+    return true;
+  };
+  switch (e.type) {
+    case T::KeyDown:
+    case T::KeyUp:
+      return within(keysDown_, e.key, e.type == T::KeyDown, kMaxKeysDown);
+    case T::PointerDown:
+    case T::PointerUp:
+      return within(pointersDown_, e.pointer, e.type == T::PointerDown, kMaxPointersDown);
+    default:
+      return true;
+  }
+}
+
 void Player::poll(engine::Input& input) {
   if (current_) {
     for (const Action& a : current_->actions) {
-      if (a.kind == Action::Kind::Event) input.apply(a.event);
       if (a.kind == Action::Kind::Size) size_ = {float(a.width), float(a.height)};
+      if (a.kind != Action::Kind::Event || !heldWithin(a.event)) continue;
+      input.apply(a.event);
     }
   }
   // The recorded screen, whatever the window: the layout decides what a

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/replay/replay_file.h"
 #include "engine/frame_tap.h"
@@ -47,12 +49,17 @@ class Player : public engine::FrameTap {
   const Frame* current_ = nullptr;
   engine::Vec2 size_;
   int missed_ = 0;
+  // False for a key or pointer going down beyond what hands can hold.
+  bool heldWithin(const engine::InputEvent& e);
   // A physics step's inputs to the player's vehicle: the recorded ones.
   void drive(float& throttle, float& brake, float& steer);
   int steps_ = 0;
   bool driven_ = false;
   engine::DriveAxes driving_;
   std::size_t otherwiseFrom_ = 0;
+  // What the recording holds down, so that a file cannot hold down more than hands can.
+  std::vector<std::string> keysDown_;
+  std::vector<int> pointersDown_;
 };
 
 // The input a replay runs on: the window's own events are read (closing it

@@ -439,13 +439,17 @@ bool parseRecording(const std::string& file, const std::string& text,
   }
   // The frames, up to the end line.
   bool ended = false;
+  std::size_t actions = 0;
   while (lines.next(line, error)) {
     if (!words(line, w, why)) return fail(why);
     if (w.empty()) return fail("an empty line");
     if (w[0] == "end") {
       long long n;
-      if (w.size() != 2 || !toInt(w[1], 0, kMaxFrames, n))
+      if (w.size() != 2 || !toInt(w[1], 0, std::numeric_limits<long long>::max() / 10, n))
         return fail("'end' takes the number of frames");
+      if (n > kMaxFrames)
+        return fail("an end line beyond the " + std::to_string(kMaxFrames) +
+                    " frames a replay may hold");
       if (n != static_cast<long long>(out.frames.size()))
         return fail("the end line counts " + std::to_string(n) + " frames, the file holds " +
                     std::to_string(out.frames.size()));
@@ -464,6 +468,8 @@ bool parseRecording(const std::string& file, const std::string& text,
       if (f.actions.size() >= kMaxActionsPerFrame)
         return fail("frame " + std::to_string(out.frames.size() + 1) + ": more than " +
                     std::to_string(kMaxActionsPerFrame) + " actions");
+      if (++actions > kMaxActions)
+        return fail("more than " + std::to_string(kMaxActions) + " actions in all");
       Action a;
       if (!readAction(w, i, a, why))
         return fail("frame " + std::to_string(out.frames.size() + 1) + ": " + why);

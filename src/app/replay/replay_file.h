@@ -18,10 +18,14 @@ namespace replay {
 inline constexpr const char* kMagic = "switchback-replay";
 inline constexpr int kFormatVersion = 1;
 // Refused unread beyond these: a real recording is some kilobytes a minute.
-inline constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
+inline constexpr std::size_t kMaxFileBytes = std::size_t{32} << 20;
 inline constexpr std::size_t kMaxLineBytes = 4096;
-inline constexpr long kMaxFrames = 5'000'000;  // about a day at 60 frames a second
+inline constexpr long kMaxFrames = 2'000'000;  // about nine hours at 60 frames a second
 inline constexpr std::size_t kMaxActionsPerFrame = 256;
+inline constexpr std::size_t kMaxActions = 2'000'000;  // in the whole file
+// No hands hold more at once; a file that does is not replayed past them.
+inline constexpr std::size_t kMaxKeysDown = 32;
+inline constexpr std::size_t kMaxPointersDown = 16;
 inline constexpr std::int64_t kMaxFrameTicks = 1'000'000;  // one second of real time
 
 // One thing a frame was given before it ran.
