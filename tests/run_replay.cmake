@@ -1,9 +1,9 @@
 # A run recorded and played back ends the same: a scenario's run of a level
 # (clicks through the menu, a key and a held input, then the autopilot)
 # recorded headless and, with WINDOW, in an offscreen window, each replayed
-# headless, and a short run (SHORT) recorded headless and replayed in a
-# window; the summary lines must be the same. A recording whose replay
-# cannot end as it did says so.
+# headless; with WINDOW, a short run (SHORT) recorded headless and replayed
+# in a window; a headless run stopped by SIGTERM. The summary lines must be
+# the same. A recording whose replay cannot end as it did says so.
 file(REMOVE_RECURSE ${RUNDIR})
 file(MAKE_DIRECTORY ${RUNDIR})
 
@@ -64,4 +64,23 @@ file(WRITE ${RUNDIR}/otherwise.rec "${text}")
 run("replay of otherwise.rec" 1 out --headless --replay otherwise.rec)
 if(NOT out MATCHES "replay: in MainMenu[^\n]*\n[^\n]*otherwise.rec: the recording ended otherwise: replay: level 2 complete")
   message(FATAL_ERROR "the replay did not say it ended otherwise:\n${out}")
+endif()
+
+# A player's run ended by a stop signal is closed whole: the recording holds
+# every frame played and replays to the same end. Straight from timeout to
+# the game: a wrapper in between would take the signal.
+set(ENV{SWITCHBACK_CONTENT} ${CONTENT})
+execute_process(
+  COMMAND timeout --preserve-status -s TERM 3
+    ${BIN} --headless --level 3 --store ${RUNDIR}/signalled.db --record ${RUNDIR}/signalled.rec
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "a recording stopped by SIGTERM: exit ${rc}, expected 0:\n${out}\n${err}")
+endif()
+summary("the recording stopped by SIGTERM" "${out}" recorded)
+run("replay of the recording stopped by SIGTERM" 0 out --headless --replay signalled.rec)
+summary("replay of the recording stopped by SIGTERM" "${out}" replayed)
+message("signalled: recorded '${recorded}', replayed '${replayed}'")
+if(NOT recorded STREQUAL replayed)
+  message(FATAL_ERROR "the signalled run's replay ended otherwise:\n  ${recorded}\n  ${replayed}")
 endif()
