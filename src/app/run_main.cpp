@@ -12,9 +12,8 @@
 #include "app/game.h"
 #include "app/game_classes.h"
 #include "app/options.h"
-#include "app/replay/player.h"
+#include "app/replay/play_recording.h"
 #include "app/replay/recorder.h"
-#include "app/replay/start_state.h"
 #include "app/replay/summary.h"
 #include "app/run_main.h"
 #include "app/scenario/runner.h"
@@ -28,34 +27,6 @@ namespace {
 int fail(const std::string& message) {
   std::fprintf(stderr, "switchback: %s\n", message.c_str());
   return 2;
-}
-
-// Plays a recording to its end, headless as fast as it goes or in a window at
-// its own pace, and prints how it ended: 0 when as the recording did, 1 when
-// otherwise or cut off by a stop signal.
-int playRecording(const std::string& file, replay::Recording recording, engine::Runtime& rt,
-                  app::WindowHost* window) {
-  replay::applyStart(rt, recording.header);
-  replay::Player player(rt, std::move(recording), window != nullptr);
-  rt.setInputBackend(std::make_unique<replay::PlaybackInput>(rt.takeInputBackend(), player));
-  if (window)
-    window->run(rt, app::stopFlag());
-  else
-    while (!player.done() && !app::stopRequested() && !rt.app().quitRequested()) rt.frame();
-  const std::string summary = replay::summaryLine(rt);
-  rt.setInputBackend(nullptr);  // it reads from the player, which ends here
-  std::printf("%s\n", summary.c_str());
-  if (!player.done()) {
-    std::printf("%s: stopped at frame %zu of %zu\n", file.c_str(), player.played(),
-                player.frames());
-    return 1;
-  }
-  if (summary != player.recordedSummary()) {
-    std::printf("%s: the recording ended otherwise: %s\n", file.c_str(),
-                player.recordedSummary().c_str());
-    return 1;
-  }
-  return 0;
 }
 
 }  // namespace
@@ -128,7 +99,8 @@ int app::runMain(int argc, char** argv, const Platform& platform) {
   if (window) window->attach(game->runtime());
   engine::Runtime& rt = game->runtime();
 
-  if (recording) return playRecording(*options.replay, std::move(*recording), rt, window.get());
+  if (recording)
+    return replay::playRecording(*options.replay, std::move(*recording), rt, window.get());
 
   std::unique_ptr<replay::Recorder> recorder;
   if (writer) {
