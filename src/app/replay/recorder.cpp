@@ -89,6 +89,12 @@ void Recorder::afterFrame(engine::Runtime& rt) {
 }
 
 void Recorder::add(Action a) {
+  // What a replay would refuse is left out, rather than losing the whole recording.
+  if (!readsBack(a)) {
+    if (!trimmed_) engine::Log::get().warning("record: an input no replay could read was left out");
+    trimmed_ = true;
+    return;
+  }
   if (frame_.actions.size() < kMaxActionsPerFrame) frame_.actions.push_back(std::move(a));
 }
 

@@ -399,6 +399,15 @@ const std::vector<StartField>& startFields() {
   return fields;
 }
 
+bool readsBack(const Action& a) {
+  std::vector<std::string> w;
+  std::string why;
+  if (!words(actionText(a), w, why) || w.empty()) return false;
+  std::size_t i = 0;
+  Action back;
+  return readAction(w, i, back, why) && i == w.size();
+}
+
 std::string frameLine(const Frame& f) {
   std::string out = std::to_string(f.ticks);
   for (const Action& a : f.actions) out += " " + actionText(a);

@@ -129,5 +129,8 @@ class Writer {
 
 // The text of one frame's line, as the writer writes it.
 std::string frameLine(const Frame& f);
+// Whether the reader takes the action back as written (a key name too long,
+// a position beyond any screen or a value that is not a number it refuses).
+bool readsBack(const Action& a);
 
 }  // namespace replay
