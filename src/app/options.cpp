@@ -26,7 +26,7 @@ std::string helpText() {
          "  --size WxH         the window's size in pixels (default 1280x720)\n"
          "  --fullscreen       start full screen (F11 switches)\n"
          "  --scenario FILE    play a scenario script and report its checks\n"
-         "  --store PATH       keep progress in PATH (scenarios: an empty store in memory)\n"
+         "  --store PATH       keep progress in PATH (scenarios, replays: a store in memory)\n"
          "  --fps N            frames per second of the fixed headless clock (default 60)\n"
          "  --level N          start straight in level N (1 to 10)\n"
          "  --record FILE      record the run's inputs to FILE, to play it again with --replay\n"
