@@ -3,6 +3,7 @@
 // traffic cars on the road.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +60,41 @@ std::unique_ptr<app::Game> startLevel(int level, std::string& error) {
   vehicle::Controls::autopilot = true;
   return game;
 }
+
+// Loading a level from the menu as a player does, headless, with physics:
+// the scene built, its land, roads and colliders made, every behaviour
+// started. The first load in a process makes the island; the timed ones
+// find it already made, as going back to the menu and into a level does.
+void BM_LevelLoad(benchmark::State& state) {
+  engine::Log::get().toNowhere();
+  app::GameOptions options;
+  options.memoryStore = true;
+  options.openLinks = false;
+  std::string error;
+  auto game = app::Game::create(options, error);
+  if (!game) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  engine::Runtime& rt = game->runtime();
+  rt.setPhysics(std::make_unique<platform::BulletPhysics>(rt.world()));
+  game::MainMenu::levelNo = int(state.range(0));
+  auto load = [&] {
+    rt.scenes().load(2);
+    rt.frame();  // the load happens at this frame's end
+    rt.frame();  // and the level's behaviours start
+  };
+  static bool islandMade = false;
+  auto first = std::chrono::steady_clock::now();
+  load();
+  if (!islandMade)
+    state.counters["first_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - first).count();
+  islandMade = true;
+  for (auto _ : state) load();
+  engine::Log::get().toStderr();
+}
+BENCHMARK(BM_LevelLoad)->Arg(3)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_LevelFrame(benchmark::State& state) {
   std::string error;

@@ -109,7 +109,8 @@ int main(int argc, char** argv) {
   // The player closes the level's first pop-up and drives: the picture most
   // of a level is seen in.
   for (engine::Component* c : rt.world().componentsOf(engine::Button::staticClass()))
-    if (auto& b = static_cast<engine::Button&>(*c); b.pressable() && b.gameObject()->name() == "GotItButton")
+    if (auto& b = static_cast<engine::Button&>(*c);
+        b.pressable() && b.gameObject()->name() == "GotItButton")
       b.press();
   for (int i = 0; i < 30; ++i) rt.frame();
   // The level on generated ground of a large level's size, round the bus.

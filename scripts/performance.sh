@@ -11,7 +11,7 @@ out=docs/performance.md
 bench=build/release/bench
 two=(taskset -c 0,1 env LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy)
 
-logic=$("$bench/level_bench" 2>/dev/null | awk '/median/ || /WholeLevel/')
+logic=$("$bench/level_bench" 2>/dev/null | awk '/median/ || /WholeLevel/ || /LevelLoad/')
 l3=$("${two[@]}" "$bench/render_bench" 300 3 2>/dev/null)
 l8=$("${two[@]}" "$bench/render_bench" 300 8 2>/dev/null)
 soak=$(bash scripts/soak.sh 1000)
@@ -27,7 +27,9 @@ field() { echo "$1" | awk -v k="$2" 'index($0, k) == 1 { sub(k, ""); print $1 " 
   echo "## Logic and physics (one core, \`level_bench\`)"
   echo
   echo "A frame of the level with physics, the bus on the autopilot and ten traffic"
-  echo "cars, median over five runs of 900 frames; then a whole 300 s level."
+  echo "cars, median over five runs of 900 frames; a level loaded from the menu,"
+  echo "headless (\`first_ms\`: the first load in the process, which makes the island's"
+  echo "land, roads and colliders; the others find them made); then a whole 300 s level."
   echo
   echo '```'
   echo "$logic"
@@ -50,7 +52,8 @@ field() { echo "$1" | awk -v k="$2" 'index($0, k) == 1 { sub(k, ""); print $1 " 
   echo "The reference draws 2,000 lit boxes in one call and 200 sprites; the bare"
   echo "frame only clears and swaps, which is what the window and driver cost."
   echo "(Headlamps show, and cost, only under a night sky, so level 3's row is the"
-  echo "daylight picture again.)"
+  echo "daylight picture again.) The level is measured as it is driven, after its"
+  echo "first pop-up is closed."
   echo
   echo "## A soak (\`scripts/soak.sh\`)"
   echo

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing (and only those), then
-# configures and builds one CMake preset: scripts/setup.sh [debug|release|asan]
+# configures and builds one CMake preset, or only some of its targets:
+#   scripts/setup.sh [debug|release|asan] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
+targets=("${@:2}")
 
 missing=()
 while read -r pkg; do
@@ -23,4 +25,8 @@ if ((${#missing[@]})); then
 fi
 
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j "$(nproc)"
+if ((${#targets[@]})); then
+  cmake --build --preset "$preset" -j "$(nproc)" --target "${targets[@]}"
+else
+  cmake --build --preset "$preset" -j "$(nproc)"
+fi

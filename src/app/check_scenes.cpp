@@ -1,5 +1,6 @@
 #include "app/check_scenes.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -8,8 +9,10 @@
 
 namespace app {
 
-int checkSceneFiles(const std::vector<std::string>& files, std::ostream& out) {
+int checkSceneFiles(const std::vector<std::string>& files, std::ostream& out,
+                    std::ostream& summary) {
   int result = 0;
+  std::size_t count = 0;
   // Each content folder's sounds are read once, however many of its scenes are checked.
   std::map<std::filesystem::path, engine::SceneAssets> assets;
   for (const std::string& file : files) {
@@ -21,7 +24,13 @@ int checkSceneFiles(const std::vector<std::string>& files, std::ostream& out) {
     if (engine::SceneFile::load(file, errors, known->second) && errors.empty()) continue;
     result = 1;
     for (const engine::SceneError& e : errors) out << e.text() << '\n';
+    // A file that failed without saying why still counts as one error.
+    count += std::max<std::size_t>(errors.size(), 1);
   }
+  auto plural = [](std::size_t n, const char* what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+  };
+  summary << plural(files.size(), "file") << ", " << plural(count, "error") << '\n';
   return result;
 }
 

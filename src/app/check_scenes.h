@@ -6,12 +6,14 @@
 
 namespace app {
 
-// Validates each scene file, with the files it includes, and prints every
-// error, one "file:line:column: message" line each. 0 when all are valid, 1
+// Validates each scene file, with the files it includes, and writes every
+// error to `errors`, one "file:line:column: message" line each, then one
+// line to `summary` ("3 files, 0 errors"). 0 when all are valid, 1
 // otherwise; a file that cannot be read is an error naming it. The sounds a
 // scene names are checked against the recipes of its content folder (the one
 // holding its scenes/ folder) when that has a sounds/ folder, whose own
-// errors are printed too.
-int checkSceneFiles(const std::vector<std::string>& files, std::ostream& out);
+// errors are written too.
+int checkSceneFiles(const std::vector<std::string>& files, std::ostream& errors,
+                    std::ostream& summary);
 
 }  // namespace app

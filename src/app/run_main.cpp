@@ -48,7 +48,7 @@ int app::runMain(int argc, char** argv, const Platform& platform) {
   if (options.log && !engine::Log::get().toFile(*options.log))
     return fail("cannot write the log to " + *options.log);
   app::registerAllClasses();
-  if (!options.check.empty()) return app::checkSceneFiles(options.check, std::cout);
+  if (!options.check.empty()) return app::checkSceneFiles(options.check, std::cerr, std::cout);
 
   // A recording to play is read whole and checked before anything starts.
   std::optional<replay::Recording> recording;

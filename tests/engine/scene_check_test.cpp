@@ -129,9 +129,9 @@ TEST_F(SceneCheckTest, SoundsAreCheckedOnlyAgainstKnownRecipes) {
 }
 
 TEST_F(SceneCheckTest, CheckReadsTheSoundsOfTheScenesContentFolder) {
-  std::ostringstream out;
-  EXPECT_EQ(app::checkSceneFiles({kScenes + "Valid.yaml"}, out), 0) << out.str();
-  EXPECT_EQ(app::checkSceneFiles({kScenes + "UnknownSound.yaml"}, out), 1);
+  std::ostringstream out, summary;
+  EXPECT_EQ(app::checkSceneFiles({kScenes + "Valid.yaml"}, out, summary), 0) << out.str();
+  EXPECT_EQ(app::checkSceneFiles({kScenes + "UnknownSound.yaml"}, out, summary), 1);
   EXPECT_EQ(out.str(), kScenes +
                            "UnknownSound.yaml:4:27: AudioSource.clip: no sound 'hron' in the "
                            "sound recipes (did you mean 'horn'?)\n");

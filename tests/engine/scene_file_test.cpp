@@ -285,6 +285,18 @@ TEST_F(SceneFileTest, ReportsEveryErrorInOnePassInTextOrder) {
             "many.yaml:5:5: an object needs a `name`\n");
 }
 
+TEST_F(SceneFileTest, AComponentOfNoKnownClassIsReportedOnceAtItsCause) {
+  // The reference to A's box comes first in the file; that A lacks it is
+  // only because its class was misspelt, which is the one error.
+  const char* text =
+      "objects:\n"
+      "  - {name: Menu, components: {TestDispatcher: {bay: A}}}\n"
+      "  - {name: A, components: {BoxColider: {}}}\n";
+  EXPECT_FALSE(SceneFile::parse(text, "once.yaml", errors));
+  EXPECT_EQ(allText(errors),
+            "once.yaml:3:28: unknown component class 'BoxColider' (did you mean 'BoxCollider'?)\n");
+}
+
 TEST(SceneErrorText, IsFileLineColumnMessage) {
   EXPECT_EQ((SceneError{"a.yaml", 3, 7, "bad"}.text()), "a.yaml:3:7: bad");
   EXPECT_EQ((SceneError{"a.yaml", 0, 0, "cannot open the file"}.text()),
@@ -367,6 +379,10 @@ const ErrorCase kErrorCases[] = {
      "component 'Light' given twice"},
     {"unknown field", "objects:\n  - {name: A, components: {Light: {glow: 2}}}\n", 2, 36,
      "unknown field 'glow' in class Light"},
+    {"misspelt class", "objects:\n  - {name: A, components: {Ligth: {}}}\n", 2, 28,
+     "unknown component class 'Ligth' (did you mean 'Light'?)"},
+    {"misspelt field", "objects:\n  - {name: A, components: {Light: {intensty: 2}}}\n", 2, 36,
+     "unknown field 'intensty' in class Light (did you mean 'intensity'?)"},
     {"read-only property", "objects:\n  - {name: A, components: {Renderer: {color: [1, 1, 1]}}}\n",
      2, 39, "Renderer.color is read-only"},
     {"wrong type: number", "objects:\n  - {name: A, components: {Light: {intensity: dim}}}\n", 2,
@@ -588,16 +604,19 @@ TEST_F(SceneFileTest, TemplatesThatMultiplyObjectsAreRefused) {
   EXPECT_NE(allText(errors).find("more than 100000 objects"), std::string::npos) << allText(errors);
 }
 
-TEST_F(SceneFileTest, CheckScenesPrintsEachErrorAndFails) {
-  std::ostringstream out;
-  EXPECT_EQ(app::checkSceneFiles({kFixtures + "depot.yaml"}, out), 0);
+TEST_F(SceneFileTest, CheckScenesPrintsEachErrorAndASummaryAndFails) {
+  std::ostringstream out, summary;
+  EXPECT_EQ(app::checkSceneFiles({kFixtures + "depot.yaml"}, out, summary), 0);
   EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(summary.str(), "1 file, 0 errors\n");
 
   std::string broken = kFixtures + "broken_reference.yaml";
   std::string missing = kFixtures + "no_such_scene.yaml";
-  EXPECT_EQ(app::checkSceneFiles({kFixtures + "depot.yaml", broken, missing}, out), 1);
+  summary.str("");
+  EXPECT_EQ(app::checkSceneFiles({kFixtures + "depot.yaml", broken, missing}, out, summary), 1);
   EXPECT_EQ(out.str(), broken + ":4:28: Renderer.material: unknown material 'Chrome'\n" + missing +
                            ": cannot open the file\n");
+  EXPECT_EQ(summary.str(), "3 files, 2 errors\n");
 }
 
 }  // namespace

@@ -180,10 +180,10 @@ TEST_F(SceneIncludeTest, AnErrorInAPartNamesThePartsFileAndLine) {
 }
 
 TEST_F(SceneIncludeTest, CheckFindsTheErrorsOfTheIncludedFiles) {
-  std::ostringstream out;
-  EXPECT_EQ(app::checkSceneFiles({kScenes + "Yard.yaml"}, out), 0);
+  std::ostringstream out, summary;
+  EXPECT_EQ(app::checkSceneFiles({kScenes + "Yard.yaml"}, out, summary), 0);
   EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(app::checkSceneFiles({kScenes + "BrokenPart.yaml"}, out), 1);
+  EXPECT_EQ(app::checkSceneFiles({kScenes + "BrokenPart.yaml"}, out, summary), 1);
   EXPECT_NE(out.str().find("scenes/parts/broken.yaml:6:26: "), std::string::npos) << out.str();
 }
 

@@ -1,5 +1,7 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <bit>
@@ -681,11 +683,10 @@ const ReadOnlyCase kReadOnlyCases[] = {
 
 class ReadOnlyPlace : public SqliteStoreTest, public testing::WithParamInterface<ReadOnlyCase> {};
 
-TEST_P(ReadOnlyPlace, GivesAnErrorAndTouchesNothing) {
-  // Permission bits do not stop root, so there is nothing to see there.
-  if (::geteuid() == 0) GTEST_SKIP() << "running as root";
-  const ReadOnlyCase& c = GetParam();
-  const fs::path locked = dir_.path() / "locked";
+// Opens a store where the case takes the write permission away; what went
+// wrong, or nothing.
+std::string openInReadOnlyPlace(const ReadOnlyCase& c, const fs::path& base) {
+  const fs::path locked = base / "locked";
   fs::create_directory(locked);
   const fs::path target = locked / c.relativePath;
   if (c.make) c.make(target);
@@ -695,11 +696,47 @@ TEST_P(ReadOnlyPlace, GivesAnErrorAndTouchesNothing) {
 
   std::string error;
   auto store = SqliteStore::open(target, &error);
-  EXPECT_EQ(store, nullptr);
-  EXPECT_NE(error.find(target.string()), std::string::npos) << error;
-  EXPECT_EQ(fs::exists(target), static_cast<bool>(c.make));
-  EXPECT_EQ(readBytes(target), before);
-  EXPECT_TRUE(asideFiles(target).empty());
+  if (store) return "opened a store it cannot write";
+  if (error.find(target.string()) == std::string::npos) return "the error names no file: " + error;
+  if (fs::exists(target) != static_cast<bool>(c.make)) return "a file was made or removed";
+  if (readBytes(target) != before) return "the file was changed";
+  if (!asideFiles(target).empty()) return "a file was moved aside";
+  return {};
+}
+
+TEST_P(ReadOnlyPlace, GivesAnErrorAndTouchesNothing) {
+  const ReadOnlyCase& c = GetParam();
+  if (::geteuid() != 0) {
+    EXPECT_EQ(openInReadOnlyPlace(c, dir_.path()), "");
+    return;
+  }
+  // Permission bits do not stop root: as root (as CI runs), the case runs in
+  // a child that has given root up for the nobody user.
+  constexpr uid_t kNobody = 65534;
+  ASSERT_EQ(::chown(dir_.path().c_str(), kNobody, kNobody), 0);
+  int pipe[2];
+  ASSERT_EQ(::pipe(pipe), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(pipe[0]);
+    std::string why = ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 &&
+                              ::setuid(kNobody) == 0 && ::geteuid() != 0
+                          ? openInReadOnlyPlace(c, dir_.path())
+                          : "cannot give root up here";
+    ssize_t written = ::write(pipe[1], why.data(), why.size());
+    ::_exit(written == ssize_t(why.size()) && why.empty() ? 0 : 1);
+  }
+  ::close(pipe[1]);
+  std::string why;
+  char buf[256];
+  for (ssize_t n; (n = ::read(pipe[0], buf, sizeof buf)) > 0;) why.append(buf, std::size_t(n));
+  ::close(pipe[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  if (why == "cannot give root up here") GTEST_SKIP() << why;
+  EXPECT_EQ(why, "");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyPlace, testing::ValuesIn(kReadOnlyCases),

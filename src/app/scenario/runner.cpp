@@ -348,7 +348,17 @@ int runScenarioFile(const std::string& file, app::Game& game, std::ostream& out,
   Script script;
   std::vector<std::string> errors;
   if (!parseScript(file, text, script, errors)) {
-    for (const auto& e : errors) err << e << "\n";
+    // A file that is mostly not a script (a README given by mistake) says
+    // so in a few lines, not one for each of its lines.
+    constexpr std::size_t kShown = 10;
+    for (std::size_t i = 0; i < errors.size() && i < kShown; ++i) err << errors[i] << "\n";
+    if (errors.size() > kShown)
+      err << file << ": " << errors.size() - kShown << " more malformed lines not shown\n";
+    return 2;
+  }
+  // A script that checks nothing must not pass as one whose checks held.
+  if (script.commands.empty()) {
+    err << file << ": no commands: a scenario needs at least one line to run\n";
     return 2;
   }
   Runner runner(game, script, out);

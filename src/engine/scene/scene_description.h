@@ -68,6 +68,8 @@ struct ObjectDesc {
   std::optional<std::string> use;
   SourcePos useAt;
   std::vector<ComponentDesc> components;
+  // A component of a class nobody knows was left out, and already reported.
+  bool unknownComponent = false;
   std::vector<ObjectDesc> children;
 };
 

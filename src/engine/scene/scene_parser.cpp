@@ -7,6 +7,7 @@
 
 #include "engine/components/material.h"
 #include "engine/scene/field_reader.h"
+#include "engine/scene/nearest_name.h"
 #include "engine/scene/value_reader.h"
 #include "engine/scene/yaml_node.h"
 
@@ -20,6 +21,23 @@ const char* const kTopKeys =
     "scene, sky, ambient, include, materials, clips, controllers, templates, objects";
 const char* const kPartKeys = "include, materials, clips, controllers, templates, objects";
 const char* const kObjectKeys = "name, tag, active, position, rotation, use, components, children";
+
+// The classes a scene can put on an object, for suggestions.
+std::vector<std::string_view> placeableClassNames() {
+  std::vector<std::string_view> names;
+  for (const ClassInfo* c : ClassRegistry::get().all())
+    if (c->create) names.push_back(c->name);
+  return names;
+}
+
+// The fields a scene can set on a class, its bases' included.
+std::vector<std::string_view> settableFieldNames(const ClassInfo& type) {
+  std::vector<std::string_view> names;
+  for (const ClassInfo* c = &type; c; c = c->base)
+    for (const FieldInfo& f : c->fields)
+      if (f.set) names.push_back(f.name);
+  return names;
+}
 
 }  // namespace
 
@@ -161,7 +179,8 @@ void SceneParser::readMaterials(const YAML::Node& node, SourcePos at, SceneDesc&
       }
       const FieldInfo* f = type.field(e.key);
       if (!f || !f->set || !isPlainKind(f->type.kind)) {
-        log_.add(e.keyAt, "unknown field " + quoted(e.key) + " in class Material");
+        log_.add(e.keyAt, "unknown field " + quoted(e.key) + " in class Material" +
+                              didYouMean(e.key, settableFieldNames(type)));
         continue;
       }
       if (auto v = readPlainValue(e.value, f->type.kind, "Material." + e.key, e.valueAt, log_)) {
@@ -274,14 +293,19 @@ void SceneParser::readComponents(const YAML::Node& node, SourcePos at, ObjectDes
   auto repeated = [](const std::string& k) {
     return "component " + quoted(k) + " given twice on one object";
   };
-  for (const Entry& e : entries(node, at, repeated))
-    if (auto c = readComponent(e)) object.components.push_back(std::move(*c));
+  for (const Entry& e : entries(node, at, repeated)) {
+    if (auto c = readComponent(e))
+      object.components.push_back(std::move(*c));
+    else if (!ClassRegistry::get().find(e.key))
+      object.unknownComponent = true;
+  }
 }
 
 std::optional<ComponentDesc> SceneParser::readComponent(const Entry& entry) {
   const ClassInfo* type = ClassRegistry::get().find(entry.key);
   if (!type) {
-    log_.add(entry.keyAt, "unknown component class " + quoted(entry.key));
+    log_.add(entry.keyAt, "unknown component class " + quoted(entry.key) +
+                              didYouMean(entry.key, placeableClassNames()));
     return std::nullopt;
   }
   if (!type->create) {
@@ -308,7 +332,8 @@ std::optional<ComponentDesc> SceneParser::readComponent(const Entry& entry) {
       if (type->staticField(e.key)) {
         log_.add(e.keyAt, what + " is class-wide and cannot be set from a scene");
       } else {
-        log_.add(e.keyAt, "unknown field " + quoted(e.key) + " in class " + type->name);
+        log_.add(e.keyAt, "unknown field " + quoted(e.key) + " in class " + type->name +
+                              didYouMean(e.key, settableFieldNames(*type)));
       }
       continue;
     }

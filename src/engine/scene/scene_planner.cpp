@@ -143,8 +143,11 @@ std::optional<PlanTarget> ScenePlanner::resolveReference(const PathInput& path,
       return t;
     }
   }
-  log_.add(path.at, what + ": object " + quoted(paths_.pathOf(r.object)) + " has no " +
-                        type.target->name + instanceNote(holder));
+  // An object whose component was of no known class lacks it for that reason,
+  // which was said where the class was written.
+  if (!tree_.objects[static_cast<std::size_t>(r.object)].unknownComponent)
+    log_.add(path.at, what + ": object " + quoted(paths_.pathOf(r.object)) + " has no " +
+                          type.target->name + instanceNote(holder));
   return std::nullopt;
 }
 

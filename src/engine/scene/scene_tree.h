@@ -17,6 +17,8 @@ struct TreeObject {
   Vec3 position;
   Vec3 rotation;
   std::vector<ComponentDesc> components;
+  // One of its components was of no known class: what it lacks is reported there.
+  bool unknownComponent = false;
   SourcePos at;  // where the object itself (not its template) was written
   int parent = -1;
   std::vector<int> children;

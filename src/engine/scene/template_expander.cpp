@@ -115,6 +115,7 @@ void TemplateExpander::expandInto(SceneTree& tree, const ObjectDesc& desc, int p
     if (d->position) o.position = *d->position;
     if (d->rotation) o.rotation = *d->rotation;
     mergeComponents(o.components, d->components, viaTemplate);
+    o.unknownComponent = o.unknownComponent || d->unknownComponent;
   }
   // With a broken template the name may well have been in it: say nothing more.
   if (!named && complete && needsName) log_.add(desc.at, "an object needs a `name`");

@@ -64,9 +64,8 @@ void GeneratedMeshes::upload(Entry& e, const engine::GeneratedMesh& mesh) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(narrow.size() * sizeof(std::uint16_t)),
                      narrow.data(), GL_STATIC_DRAW);
       } else {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     GLsizeiptr(g->indices.size() * sizeof(std::uint32_t)), g->indices.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(g->indices.size() * sizeof(std::uint32_t)),
+                     g->indices.data(), GL_STATIC_DRAW);
       }
       glBindVertexArray(0);
     }

@@ -122,6 +122,8 @@ TEST_F(GeneratedRenderFixture, PartsShowInTheirOwnMaterialOrTheirRenderersAndOnl
   mesh.parts.push_back({patch(-4, -3, -1, 1, 0.05f), engine::refTo(magenta), true});
   mesh.parts.push_back({patch(1, -3, 4, 1, 0.05f), {}, true});
   mesh.parts.push_back({patch(-2, -30, 2, -20, 0.05f), engine::refTo(magenta), true});  // behind
+  // Ahead in view, but past the end of the haze, where it would show as haze.
+  mesh.parts.push_back({patch(-40, 400, 40, 420, 0.05f), engine::refTo(magenta), true});
   mesh.version = 1;
   Picture p = shot();
   Rgb left = p.at(82, 126), right = p.at(238, 126), middle = p.at(160, 108);
@@ -130,7 +132,7 @@ TEST_F(GeneratedRenderFixture, PartsShowInTheirOwnMaterialOrTheirRenderersAndOnl
   EXPECT_GT(right.g, right.r + 80);
   EXPECT_GT(right.g, right.b + 80);
   EXPECT_NEAR(middle.r, middle.g, 12) << "the grey ground, no box in the renderer's material";
-  EXPECT_EQ(renderer->drawnGeneratedParts(), 2) << "the part behind the eye is not drawn";
+  EXPECT_EQ(renderer->drawnGeneratedParts(), 2) << "the parts behind the eye and past the haze";
 
   // The level switches the renderer's material: the part without one follows.
   r.material = engine::refTo(magenta);
