@@ -103,6 +103,13 @@ int app::runMain(int argc, char** argv, const Platform& platform) {
     return replay::playRecording(*options.replay, std::move(*recording), rt, window.get());
 
   std::unique_ptr<replay::Recorder> recorder;
+  // The script's hooks into the recorder go before it does, however the run ends.
+  struct ScriptHooks {
+    ~ScriptHooks() {
+      scenario::Extensions::get().direct = nullptr;
+      scenario::Extensions::get().unrecorded = nullptr;
+    }
+  } hooks;
   if (writer) {
     recorder = std::make_unique<replay::Recorder>(rt, std::move(writer), SWITCHBACK_VERSION);
     scenario::Extensions::get().direct =
@@ -123,8 +130,6 @@ int app::runMain(int argc, char** argv, const Platform& platform) {
     std::string summary = replay::summaryLine(rt);
     out << summary << "\n";
     out.flush();
-    scenario::Extensions::get().direct = nullptr;
-    scenario::Extensions::get().unrecorded = nullptr;
     if (recorder->finish(summary)) return true;
     std::fprintf(stderr, "switchback: %s: the recording could not be written whole\n",
                  options.record->c_str());
