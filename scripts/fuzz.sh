@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Coverage-guided fuzzing of the scene reader, the scenario parser and the
-# progress file's opener (libFuzzer, clang): builds the `fuzz` preset, replays
-# every input kept in tests/fuzz/regressions/, then fuzzes each target for
+# Coverage-guided fuzzing of the scene reader, the scenario parser, the
+# progress file's opener and the replay file's reader (libFuzzer, clang):
+# builds the `fuzz` preset, replays every input kept in
+# tests/fuzz/regressions/, then fuzzes each target for
 # SECONDS (default 60) from seeds made of the repository's own files.
 #   bash scripts/fuzz.sh [SECONDS]     CI runs it for 20 s; a long run: 3600
 # A crash leaves its input in build/fuzz/crashes/: copy it into
@@ -13,7 +14,7 @@ bash scripts/setup.sh fuzz >/dev/null
 bin=build/fuzz/fuzz
 work=build/fuzz/work
 rm -rf "$work"
-mkdir -p "$work"/{scene,script,store} build/fuzz/crashes
+mkdir -p "$work"/{scene,script,store,replay} build/fuzz/crashes
 
 cp content/scenes/*.yaml tests/fixtures/scenes/*.yaml "$work/scene/" 2>/dev/null || true
 find tests/scenarios -name '*.scenario' -exec cp {} "$work/script/" \;
@@ -23,12 +24,16 @@ for game in build/debug/switchback build/release/switchback; do
   printf 'store int Coin 1040\nstore float volume 0.5\n' > "$work/make.scenario"
   "$game" --headless --store "$work/store/real.db" --scenario "$work/make.scenario" >/dev/null 2>&1 || true
   rm -f "$work"/store/*.lock "$work"/store/*-wal "$work"/store/*-shm
+  # A recording of a scenario, as a player's replay file would be.
+  "$game" --headless --scenario tests/scenarios/replay/level03_start.scenario \
+    --record "$work/replay/level03.rec" >/dev/null 2>&1 || true
   break
 done
 [ -n "$(ls -A "$work/store")" ] || printf 'SQLite format 3\0' > "$work/store/header"
+[ -n "$(ls -A "$work/replay")" ] || printf 'switchback-replay 1 0\nframes\nend 0\nsummary ""\n' > "$work/replay/empty.rec"
 
 status=0
-for target in scene script store; do
+for target in scene script store replay; do
   regressions=tests/fuzz/regressions/$target
   if [ -d "$regressions" ] && [ -n "$(ls -A "$regressions")" ]; then
     "$bin/fuzz_$target" "$regressions"/* >/dev/null 2>&1 || { echo "fuzz_$target: a kept input crashes again"; status=1; }

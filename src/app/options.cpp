@@ -26,9 +26,11 @@ std::string helpText() {
          "  --size WxH         the window's size in pixels (default 1280x720)\n"
          "  --fullscreen       start full screen (F11 switches)\n"
          "  --scenario FILE    play a scenario script and report its checks\n"
-         "  --store PATH       keep progress in PATH (scenarios: an empty store in memory)\n"
+         "  --store PATH       keep progress in PATH (scenarios, replays: a store in memory)\n"
          "  --fps N            frames per second of the fixed headless clock (default 60)\n"
          "  --level N          start straight in level N (1 to 10)\n"
+         "  --record FILE      record the run's inputs to FILE, to play it again with --replay\n"
+         "  --replay FILE      play a recording back and print how it ended\n"
          "  --log FILE         append the engine log to FILE instead of stderr\n"
          "  --check FILE...    validate scene files and exit (non-zero on any error)\n"
          "  --help             show this help and exit\n"
@@ -63,6 +65,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
         error = "--size takes WIDTHxHEIGHT in pixels, each 64 to 16384, not '" + *v + "'";
         return false;
       }
+      out.sized = true;
     } else if (a == "--scenario") {
       const std::string* v = value("a scenario file");
       if (!v) return false;
@@ -87,6 +90,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
         return false;
       }
       out.level = level;
+    } else if (a == "--record" || a == "--replay") {
+      const std::string* v = value(a == "--record" ? "a file to record to" : "a recording to play");
+      if (!v) return false;
+      (a == "--record" ? out.record : out.replay) = *v;
     } else if (a == "--log") {
       const std::string* v = value("a file path");
       if (!v) return false;
@@ -102,6 +109,15 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
       error = "unknown option '" + a + "'";
       return false;
     }
+  }
+  if (out.record && out.replay) {
+    error = "--record and --replay cannot be used together";
+    return false;
+  }
+  if (out.replay && (out.scenario || out.level)) {
+    error = std::string("--replay starts the game as its recording did; it takes no ") +
+            (out.scenario ? "--scenario" : "--level");
+    return false;
   }
   return true;
 }

@@ -19,6 +19,9 @@ struct Options {
   std::vector<std::string> check;  // --check FILE...
   int width = 1280;                // --size WxH: the window's size in pixels
   int height = 720;
+  bool sized = false;                 // --size was given
+  std::optional<std::string> record;  // --record FILE: the run's inputs, frame by frame
+  std::optional<std::string> replay;  // --replay FILE: a recording played back
   bool fullscreen = false;
 };
 

@@ -54,6 +54,12 @@ void Runtime::setInputBackend(std::unique_ptr<InputBackend> i) {
   inputBackend_ = i ? std::move(i) : std::make_unique<NullInput>();
 }
 
+std::unique_ptr<InputBackend> Runtime::takeInputBackend() {
+  std::unique_ptr<InputBackend> taken = std::move(inputBackend_);
+  inputBackend_ = std::make_unique<NullInput>();
+  return taken;
+}
+
 void Runtime::setFixedFrameRate(int fps) {
   fps_ = fps > 0 ? fps : 60;
   fixedFrames_ = 0;
@@ -68,6 +74,12 @@ void Runtime::frame() {
 }
 
 void Runtime::frame(std::int64_t realTicks) {
+  if (tap_) realTicks = tap_->beforeFrame(*this, realTicks);
+  frameBody(realTicks);
+  if (tap_) tap_->afterFrame(*this);
+}
+
+void Runtime::frameBody(std::int64_t realTicks) {
   realTicks_ += realTicks;
   inputBackend_->poll(input_);
   if (held() != wasHeld_) {

@@ -8,6 +8,7 @@
 #include "engine/backends/physics_backend.h"
 #include "engine/backends/render_backend.h"
 #include "engine/clock.h"
+#include "engine/frame_tap.h"
 #include "engine/input/input.h"
 #include "engine/input/input_backend.h"
 #include "engine/scene_manager.h"
@@ -47,6 +48,8 @@ class Runtime {
   void setRenderer(std::unique_ptr<RenderBackend> r);
   void setAudio(std::unique_ptr<AudioBackend> a);
   void setInputBackend(std::unique_ptr<InputBackend> i);
+  // Hands the input backend over (to be wrapped), leaving a null one.
+  std::unique_ptr<InputBackend> takeInputBackend();
   PhysicsBackend& physics() { return *physics_; }
   RenderBackend& renderer() { return *renderer_; }
   AudioBackend& audio() { return *audio_; }
@@ -68,11 +71,16 @@ class Runtime {
   void setFixedFrameRate(int fps);
   int fixedFrameRate() const { return fps_; }
 
+  // A tap that sees every frame (null: none); the caller keeps it alive.
+  void setFrameTap(FrameTap* tap) { tap_ = tap; }
+
   // One frame of fixed real time, or of the real time given.
   void frame();
   void frame(std::int64_t realTicks);
 
  private:
+  void frameBody(std::int64_t realTicks);
+
   Clock clock_;
   World world_;
   Scheduler scheduler_;
@@ -93,6 +101,7 @@ class Runtime {
   int fps_ = 60;
   std::uint64_t fixedFrames_ = 0;
   Runtime* previous_;
+  FrameTap* tap_ = nullptr;
 };
 
 // Short ways for game code to reach the running engine.

@@ -34,6 +34,7 @@ class SceneManager {
   int activeIndex() const { return active_; }
   std::string activeName() const;
   bool loadPending() const { return pending_.has_value(); }
+  std::optional<int> pendingIndex() const { return pending_; }
 
   // End of frame: the old scene goes (every object, behaviour and routine),
   // the new one is built. Class-wide fields are untouched.

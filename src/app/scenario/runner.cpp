@@ -64,6 +64,7 @@ int Runner::run() {
     out_ << script_.file << ": stopped by a signal before the end\n";
     ++failed_;
   }
+  if (atEnd_) atEnd_(out_);
   out_ << passed_ << " passed, " << failed_ << " failed\n";
   return failed_ == 0 ? 0 : 1;
 }
@@ -83,10 +84,38 @@ bool Runner::check(const Command& c, const Check& chk, bool pass, const std::str
   return c.kind != Command::Kind::Until;
 }
 
+// The set-ups no player can make, by their script word.
+static const char* setUpWord(Command::Kind kind) {
+  using K = Command::Kind;
+  switch (kind) {
+    case K::Set:
+      return "set";
+    case K::Store:
+      return "store";
+    case K::Enter:
+      return "enter";
+    case K::Exit:
+      return "exit";
+    case K::Touch:
+      return "touch";
+    case K::Untouch:
+      return "untouch";
+    case K::Event:
+      return "event";
+    case K::Call:
+      return "call";
+    default:
+      return nullptr;
+  }
+}
+
 bool Runner::execute(const Command& c) {
   engine::Runtime& rt = game_.runtime();
   Walker walker(rt, &kept_);
   using K = Command::Kind;
+  // Before the first frame a set-up is part of what the game starts from.
+  if (const char* word = setUpWord(c.kind); word && rt.realTicks() > 0)
+    if (const auto& unrecorded = Extensions::get().unrecorded) unrecorded(c.line, word);
   switch (c.kind) {
     case K::Boot:
       game_.boot();
@@ -146,7 +175,10 @@ bool Runner::execute(const Command& c) {
       if (!s) return fail(c, want, w.node->text() + ", which has no slider");
       double value;
       if (!number(c, c.value, value)) return false;
-      if (!s->slide(float(value))) return fail(c, want, "a slider a player cannot move");
+      auto slide = [s, value] { return s->slide(float(value)); };
+      const auto& direct = Extensions::get().direct;
+      if (!(direct ? direct(*o, float(value), slide) : slide()))
+        return fail(c, want, "a slider a player cannot move");
       return true;
     }
     case K::Key:
@@ -296,8 +328,8 @@ bool Runner::execute(const Command& c) {
   return true;
 }
 
-int runScenarioFile(const std::string& file, app::Game& game, std::ostream& out,
-                    std::ostream& err) {
+int runScenarioFile(const std::string& file, app::Game& game, std::ostream& out, std::ostream& err,
+                    const std::function<void(std::ostream&)>& atEnd) {
   std::string text;
   switch (engine::readCappedFile(file, kMaxScriptBytes, text)) {
     case engine::FileRead::Ok:
@@ -329,7 +361,9 @@ int runScenarioFile(const std::string& file, app::Game& game, std::ostream& out,
     err << file << ": no commands: a scenario needs at least one line to run\n";
     return 2;
   }
-  return Runner(game, script, out).run();
+  Runner runner(game, script, out);
+  runner.atEnd(atEnd);
+  return runner.run();
 }
 
 }  // namespace scenario

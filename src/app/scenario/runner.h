@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ class Runner {
 
   // 0 when every check passed, 1 otherwise.
   int run();
+  // Writes more just before the last line (`N passed, M failed`).
+  void atEnd(std::function<void(std::ostream&)> write) { atEnd_ = std::move(write); }
 
  private:
   // False when the script must stop (a failed until, or an action that a
@@ -62,6 +65,7 @@ class Runner {
   bool stopped_ = false;  // a stop signal ended the run early
   KeptValues kept_;
   engine::Vec2 pointer_;  // where the script's mouse is, for `pointer up`
+  std::function<void(std::ostream&)> atEnd_;
 };
 
 // Reads, checks and runs one script file headless; the exit code of the run
@@ -70,6 +74,7 @@ class Runner {
 // kilobyte for each line, and a real script is a few kilobytes.
 inline constexpr std::size_t kMaxScriptBytes = 1u << 20;
 
-int runScenarioFile(const std::string& file, app::Game& game, std::ostream& out, std::ostream& err);
+int runScenarioFile(const std::string& file, app::Game& game, std::ostream& out, std::ostream& err,
+                    const std::function<void(std::ostream&)>& atEnd = {});
 
 }  // namespace scenario

@@ -31,7 +31,10 @@ bool Runner::click(const Command& c) {
   if (!o->activeInHierarchy()) return fail(c, want, "a button that is not shown");
   if (!b->interactable) return fail(c, want, "a button that is not interactable");
   if (game_.runtime().renderer().windowed()) return clickOnScreen(c, *o, want);
-  b->press();
+  if (const auto& direct = Extensions::get().direct)
+    direct(*o, std::nullopt, [b] { return b->press(); });
+  else
+    b->press();
   return true;
 }
 

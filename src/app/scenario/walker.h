@@ -30,6 +30,14 @@ struct Extensions {
   std::function<void(bool)> drive;
   // vehicle.NAME: a reading of the player vehicle (none when it has no such reading).
   std::map<std::string, std::function<engine::Value(engine::GameObject&)>> vehicleReadings;
+  // A click without a window or a slide (a slider's value given): when set,
+  // it makes the press or slide through `act`, so a recording can note it.
+  std::function<bool(engine::GameObject&, std::optional<float> slide,
+                     const std::function<bool()>& act)>
+      direct;
+  // A line that changes the game in a way no player could (`set`, `call`,
+  // `enter`, ...), run once the game has started: a recording cannot hold it.
+  std::function<void(int line, const char* what)> unrecorded;
 };
 
 // The result of a walk: where it arrived, or where and why it stopped.

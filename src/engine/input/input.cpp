@@ -25,6 +25,7 @@ constexpr float kPadPush = 0.25f;
 
 void Input::apply(const InputEvent& e) {
   using T = InputEvent::Type;
+  if (journal_) journal_->push_back(e);
   switch (e.type) {
     case T::KeyDown:
       lastDevice_ = e.fromPad ? InputDevice::Gamepad : InputDevice::Keyboard;

@@ -57,6 +57,9 @@ class Input {
   bool anyPressed() const;
   // The device of the last key, button, click, tap or pad push; None before any.
   InputDevice lastDevice() const { return lastDevice_; }
+  // Every event applied from now on is also added to journal (null: none),
+  // so a recording sees exactly what reached the game from any device.
+  void setJournal(std::vector<InputEvent>* journal) { journal_ = journal; }
 
  private:
   Pointer& pointer(int id);
@@ -66,6 +69,7 @@ class Input {
   std::vector<Pointer> pointers_;
   bool focused_ = true;
   InputDevice lastDevice_ = InputDevice::None;
+  std::vector<InputEvent>* journal_ = nullptr;
 };
 
 }  // namespace engine

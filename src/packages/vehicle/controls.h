@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace vehicle {
 
 // The driving package's settings that outlive scenes: which on-screen
@@ -15,6 +17,10 @@ struct Controls {
   // How strongly the player's steering turns the wheels (0.5 to 2): every
   // way of steering goes through it, in one place.
   static inline float steeringSensitivity = 1;
+  // Sees, and may change, the player's driving inputs at each physics step,
+  // whoever gives them (the player, the autopilot): a recording notes them,
+  // a replay gives back the noted ones.
+  static inline std::function<void(float& throttle, float& brake, float& steer)> driverTap;
 };
 
 }  // namespace vehicle

@@ -95,6 +95,7 @@ void Vehicle::fixedUpdate() {
 
   bool held = body->constraints == engine::Rigidbody::kFreezeAll || !controllable;
   DriveInput in = driverInput(speed, held);
+  if (player && Controls::driverTap) Controls::driverTap(in.throttle, in.brake, in.steer);
   in.handbrake = handbrake || !player;
   in.selector = player && !Controls::autopilot ? gear : 0;
   in.running = engineRunning;
