@@ -2,10 +2,32 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
+#include <string_view>
+
+#include "engine/scene/nearest_name.h"
 
 namespace app {
 
 namespace {
+
+// Every option, for suggestions; those that take a value first.
+constexpr std::string_view kValued[] = {"--size",   "--scenario", "--store", "--fps",  "--level",
+                                        "--record", "--replay",   "--log",   "--check"};
+constexpr std::string_view kFlags[] = {"--headless", "--fullscreen", "--help", "--version"};
+
+bool isValued(std::string_view option) {
+  for (std::string_view v : kValued)
+    if (v == option) return true;
+  return false;
+}
+
+std::vector<std::string_view> optionNames() {
+  std::vector<std::string_view> names(std::begin(kValued), std::end(kValued));
+  names.insert(names.end(), std::begin(kFlags), std::end(kFlags));
+  return names;
+}
 
 bool parseInt(const std::string& s, int lo, int hi, int& out) {
   if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos || s.size() > 9)
@@ -20,7 +42,8 @@ bool parseInt(const std::string& s, int lo, int hi, int& out) {
 
 std::string helpText() {
   return "usage: switchback [OPTION]...\n"
-         "Drive the bus through ten levels.\n"
+         "Drive the bus through ten levels. An option's value follows it, or is\n"
+         "joined to it with '=' (--level 3, --level=3).\n"
          "\n"
          "  --headless         run without a window, on a fixed clock\n"
          "  --size WxH         the window's size in pixels (default 1280x720)\n"
@@ -33,24 +56,48 @@ std::string helpText() {
          "  --replay FILE      play a recording back and print how it ended\n"
          "  --log FILE         append the engine log to FILE instead of stderr\n"
          "  --check FILE...    validate scene files and exit (non-zero on any error)\n"
-         "  --help             show this help and exit\n"
-         "  --version          show the version and exit\n";
+         "  -h, --help         show this help and exit\n"
+         "  -V, --version      show the version and exit\n"
+         "\n"
+         "Environment:\n"
+         "  SWITCHBACK_STORE          the progress file (default\n"
+         "                            $XDG_DATA_HOME/switchback/progress.db)\n"
+         "  SWITCHBACK_CONTENT        the folder of scenes and sounds to play\n"
+         "  SWITCHBACK_RENDER_SCALE   the 3D view's share of the window's resolution, 0.5 to 1\n"
+         "  SDL_VIDEODRIVER, SDL_AUDIODRIVER   the window and sound drivers (offscreen, dummy)\n";
 }
 
 bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error) {
   out = Options{};
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
+    // --opt=value is --opt value.
+    std::string a = args[i];
+    std::optional<std::string> joined;
+    if (std::size_t eq = a.find('='); a.starts_with("--") && eq != std::string::npos) {
+      joined = a.substr(eq + 1);
+      a.resize(eq);
+    }
     auto value = [&](const char* what) -> const std::string* {
+      if (joined) {
+        if (joined->empty()) {
+          error = a + " needs " + what;
+          return nullptr;
+        }
+        return &*joined;
+      }
       if (i + 1 >= args.size() || args[i + 1].empty()) {
         error = a + " needs " + what;
         return nullptr;
       }
       return &args[++i];
     };
+    if (joined && !isValued(a)) {
+      error = a + " takes no value";
+      return false;
+    }
     if (a == "--help" || a == "-h") {
       out.help = true;
-    } else if (a == "--version") {
+    } else if (a == "--version" || a == "-V") {
       out.version = true;
     } else if (a == "--headless") {
       out.headless = true;
@@ -99,14 +146,15 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
       if (!v) return false;
       out.log = *v;
     } else if (a == "--check") {
-      out.check.assign(args.begin() + static_cast<long>(i) + 1, args.end());
+      if (joined && !joined->empty()) out.check.push_back(*joined);
+      out.check.insert(out.check.end(), args.begin() + static_cast<long>(i) + 1, args.end());
       if (out.check.empty()) {
         error = "--check needs at least one scene file";
         return false;
       }
       return true;
     } else {
-      error = "unknown option '" + a + "'";
+      error = "unknown option '" + a + "'" + engine::scene::didYouMean(a, optionNames());
       return false;
     }
   }

@@ -1,4 +1,5 @@
-// The command line's replay options: what goes together and what does not.
+// The command line: its two ways of giving a value, its short forms, and the
+// replay options, what goes together and what does not.
 #include "app/options.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,41 @@ TEST(Options, RecordAndReplay) {
   EXPECT_TRUE(o.sized);
   EXPECT_NE(app::helpText().find("--record FILE"), std::string::npos);
   EXPECT_NE(app::helpText().find("--replay FILE"), std::string::npos);
+}
+
+TEST(Options, AValueFollowsItsOptionOrIsJoinedToItWithAnEqualsSign) {
+  const Case cases[] = {
+      {{"--level=3", "--fps=30", "--store=p.db", "--size=800x600"}, ""},
+      {{"--scenario=a=b.scenario"}, ""},
+      {{"-V"}, ""},
+      {{"-h"}, ""},
+      {{"--level="}, "--level needs a level number"},
+      {{"--level=11"}, "--level takes a level number from 1 to 10, not '11'"},
+      {{"--headless=yes"}, "--headless takes no value"},
+      {{"--lvel", "3"}, "unknown option '--lvel' (did you mean '--level'?)"},
+      {{"--banana"}, "unknown option '--banana'"},
+      {{"-level=3"}, "unknown option '-level=3'"},
+  };
+  for (const Case& c : cases) {
+    app::Options o;
+    std::string error;
+    bool ok = app::parseOptions(c.args, o, error);
+    EXPECT_EQ(ok, std::string(c.error).empty()) << c.args[0] << ": " << error;
+    if (!ok) {
+      EXPECT_EQ(error, c.error);
+    }
+  }
+  app::Options o;
+  std::string error;
+  ASSERT_TRUE(app::parseOptions({"--level=3", "--scenario=a=b.scenario", "-V"}, o, error));
+  EXPECT_EQ(o.level, 3);
+  EXPECT_EQ(*o.scenario, "a=b.scenario");
+  EXPECT_TRUE(o.version);
+  ASSERT_TRUE(app::parseOptions({"--check=a.yaml", "b.yaml"}, o, error));
+  EXPECT_EQ(o.check, (std::vector<std::string>{"a.yaml", "b.yaml"}));
+  // What a user looks for in the help: the short forms and the environment.
+  for (const char* s : {"-h, --help", "-V, --version", "SWITCHBACK_STORE", "SWITCHBACK_CONTENT"})
+    EXPECT_NE(app::helpText().find(s), std::string::npos) << s;
 }
 
 }  // namespace
