@@ -11,6 +11,20 @@ struct Case {
   const char* error;  // empty: accepted
 };
 
+// Each command line accepted, or refused with its error.
+template <std::size_t N>
+void expectParsed(const Case (&cases)[N]) {
+  for (const Case& c : cases) {
+    app::Options o;
+    std::string error;
+    bool ok = app::parseOptions(c.args, o, error);
+    EXPECT_EQ(ok, std::string(c.error).empty()) << c.args[0] << ": " << error;
+    if (!ok) {
+      EXPECT_EQ(error, c.error);
+    }
+  }
+}
+
 TEST(Options, RecordAndReplay) {
   const Case cases[] = {
       {{"--record", "run.rec"}, ""},
@@ -24,15 +38,7 @@ TEST(Options, RecordAndReplay) {
       {{"--level", "3", "--replay", "b.rec"},
        "--replay starts the game as its recording did; it takes no --level"},
   };
-  for (const Case& c : cases) {
-    app::Options o;
-    std::string error;
-    bool ok = app::parseOptions(c.args, o, error);
-    EXPECT_EQ(ok, std::string(c.error).empty()) << c.args[0] << ": " << error;
-    if (!ok) {
-      EXPECT_EQ(error, c.error);
-    }
-  }
+  expectParsed(cases);
   app::Options o;
   std::string error;
   ASSERT_TRUE(app::parseOptions({"--replay", "b.rec", "--size", "640x360"}, o, error));
@@ -55,15 +61,7 @@ TEST(Options, AValueFollowsItsOptionOrIsJoinedToItWithAnEqualsSign) {
       {{"--banana"}, "unknown option '--banana'"},
       {{"-level=3"}, "unknown option '-level=3'"},
   };
-  for (const Case& c : cases) {
-    app::Options o;
-    std::string error;
-    bool ok = app::parseOptions(c.args, o, error);
-    EXPECT_EQ(ok, std::string(c.error).empty()) << c.args[0] << ": " << error;
-    if (!ok) {
-      EXPECT_EQ(error, c.error);
-    }
-  }
+  expectParsed(cases);
   app::Options o;
   std::string error;
   ASSERT_TRUE(app::parseOptions({"--level=3", "--scenario=a=b.scenario", "-V"}, o, error));
