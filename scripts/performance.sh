@@ -15,6 +15,16 @@ logic=$("$bench/level_bench" 2>/dev/null | awk '/median/ || /WholeLevel/ || /Lev
 l3=$("${two[@]}" "$bench/render_bench" 300 3 2>/dev/null)
 l8=$("${two[@]}" "$bench/render_bench" 300 8 2>/dev/null)
 soak=$(bash scripts/soak.sh 1000)
+# Beside another desktop game, when the machine has it and Xvfb: both from
+# start to their first menu frame in the same 1280x720 X server.
+other=/usr/games/supertuxkart
+if command -v Xvfb >/dev/null && [[ -x $other ]]; then
+  side=$(python3 scripts/first_menu_frame.py switchback build/release/switchback \
+           scripts/menu_reached.scenario
+         python3 scripts/first_menu_frame.py other "$other")
+else
+  side="(not measured: this needs Xvfb and Debian's supertuxkart package)"
+fi
 field() { echo "$1" | awk -v k="$2" 'index($0, k) == 1 { sub(k, ""); print $1 " " $2; exit }'; }
 
 {
@@ -54,6 +64,18 @@ field() { echo "$1" | awk -v k="$2" 'index($0, k) == 1 { sub(k, ""); print $1 " 
   echo "(Headlamps show, and cost, only under a night sky, so level 3's row is the"
   echo "daylight picture again.) The level is measured as it is driven, after its"
   echo "first pop-up is closed."
+  echo
+  echo "## Beside another desktop game (\`scripts/first_menu_frame.py\`)"
+  echo
+  echo "Start to the first menu frame and peak memory, each from a fresh home, in"
+  echo "one Xvfb server at 1280x720 on all the machine's cores, beside Debian's"
+  echo "SuperTuxKart, the desktop game a player would compare it to. This game's"
+  echo "menu is up when its script there says so; the other's is taken to be up"
+  echo "at its last start-up log line, once it has been quiet for 4 s."
+  echo
+  echo '```'
+  echo "$side"
+  echo '```'
   echo
   echo "## A soak (\`scripts/soak.sh\`)"
   echo
