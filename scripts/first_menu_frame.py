@@ -95,7 +95,8 @@ def main():
                                        "--logbuffer=1", "--screensize=1280x720"], env,
                                       quiet_after=4)
     finally:
-        xvfb.kill()
+        # Asked to end, the server takes its socket with it.
+        xvfb.terminate()
         xvfb.wait()
     if shown is None:
         sys.exit(f"{name}: no menu within the time allowed")
