@@ -2,7 +2,9 @@
 # Measures the game on this machine and writes docs/performance.md: logic and
 # physics per frame, the drawn level against a bare clear-and-swap and a fixed
 # reference workload on two cores, start to first frame, level load, peak
-# memory, a whole 300 s level headless and the 1,000-attempt soak.
+# memory, a whole 300 s level headless, the 1,000-attempt soak and, where
+# the machine has Xvfb and Debian's supertuxkart, the start-up and memory of
+# both games to their first menu frame side by side.
 #   bash scripts/performance.sh     (builds the release first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
