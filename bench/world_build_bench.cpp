@@ -11,20 +11,10 @@
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene_file.h"
-#include "engine/store/store.h"
+#include "engine/store/memory_store.h"
 #include "engine/world.h"
 
 namespace {
-
-class NoStore : public engine::Store {
- public:
-  std::int32_t getInt(const std::string&) const override { return 0; }
-  void setInt(const std::string&, std::int32_t) override {}
-  float getFloat(const std::string&) const override { return 0; }
-  void setFloat(const std::string&, float) override {}
-  bool hasInt(const std::string&) const override { return false; }
-  bool hasFloat(const std::string&) const override { return false; }
-};
 
 // A winding road of `count` points from (x, z) heading north, 100 m apart.
 std::string roadPoints(float x, float z, int count, float phase) {
@@ -96,7 +86,7 @@ objects:
 void BM_BuildLevelWorld(benchmark::State& state) {
   engine::Log::get().toNowhere();
   app::registerAllClasses();
-  engine::Runtime rt{std::make_unique<NoStore>()};
+  engine::Runtime rt{std::make_unique<engine::MemoryStore>()};
   std::vector<engine::SceneError> errors;
   auto file = engine::SceneFile::parse(levelScene(), "big_island.yaml", errors);
   if (!file) {

@@ -117,7 +117,6 @@ void Guidance::lateUpdate() {
   if (over_ || !bus || guide_.empty()) return show(false);
   bool stopped = held(*gm, *bus);
   guide_.update(bus->position(), stopped);
-  located_ = true;
   View view = playerView(*gm);
   if (stopped || notDriving(*gm) || view == View::kOther || !guide_.hasNext()) return show(false);
   show(true);

@@ -42,7 +42,6 @@ class Guidance : public engine::Behaviour {
 
   // The level's route, and where the bus is along it; empty before both are there.
   const vehicle::RouteGuide& route() const { return guide_; }
-  bool located() const { return located_; }
 
  private:
   void show(bool on);
@@ -50,7 +49,6 @@ class Guidance : public engine::Behaviour {
 
   vehicle::RouteGuide guide_;
   bool built_ = false;
-  bool located_ = false;
   bool over_ = false;
   int shown_ = -1;         // the label's and arrow's state: -1 not yet set, 0 hidden, 1 shown
   long shownMetres_ = -1;  // what the text shows

@@ -75,7 +75,7 @@ void GuideMap::lay() {
 
 void GuideMap::update() {
   Guidance* guidance = Guidance::Instance.tryGet();
-  if (!guidance || !guidance->located() || guidance->route().empty()) return;
+  if (!guidance || !guidance->route().located() || guidance->route().empty()) return;
   if (!laid_) lay();
   const vehicle::RouteGuide& route = guidance->route();
 

@@ -23,6 +23,8 @@ class RouteGuide {
   void update(engine::Vec3 position, bool held);
 
   float along() const { return along_; }
+  // Whether update() has placed the vehicle on the route yet.
+  bool located() const { return located_; }
   // The next stop's place in metres along the route; false when none is left.
   bool hasNext() const { return next_ < stops_.size(); }
   std::size_t nextIndex() const { return next_; }
