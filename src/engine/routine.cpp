@@ -70,11 +70,30 @@ void FramePool::release(void* p, std::size_t size) noexcept {
 }
 #endif
 
-void WaitSeconds::await_suspend(std::coroutine_handle<> h) const {
+namespace {
+coro::coroutine_handle<> g_next;
+}
+
+void resumeNext(coro::coroutine_handle<> h) noexcept {
+  g_next = h;
+}
+
+void resumeChain(coro::coroutine_handle<> h) {
+  // A chain started from inside another (a routine starting a routine) keeps
+  // the outer chain's next step for when it returns.
+  coro::coroutine_handle<> outer = std::exchange(g_next, {});
+  while (h) {
+    h.resume();
+    h = std::exchange(g_next, {});
+  }
+  g_next = outer;
+}
+
+void WaitSeconds::await_suspend(coro::coroutine_handle<> h) const {
   Scheduler::active().suspendFor(h, seconds);
 }
 
-void NextFrame::await_suspend(std::coroutine_handle<> h) const {
+void NextFrame::await_suspend(coro::coroutine_handle<> h) const {
   Scheduler::active().suspendOneFrame(h);
 }
 

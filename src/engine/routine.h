@@ -1,10 +1,11 @@
 #pragma once
 
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "engine/coroutine.h"
 
 namespace engine {
 
@@ -16,26 +17,34 @@ class FramePool {
   static void release(void* p, std::size_t size) noexcept;
 };
 
+// Resumes h, then whatever the routines it ran asked to run next, until
+// one of them waits or the chain ends. Every resumption goes through here.
+void resumeChain(coro::coroutine_handle<> h);
+// From inside a suspension: the routine to run once the current one is off the stack.
+void resumeNext(coro::coroutine_handle<> h) noexcept;
+
 // A timed sequence: a coroutine of steps separated by waits in scaled game time
 // or by single frames. Started through a behaviour, resumed by the scheduler.
 class [[nodiscard]] Routine {
  public:
   struct promise_type {
-    std::coroutine_handle<> continuation;  // the routine awaiting this one, if any
+    coro::coroutine_handle<> continuation;  // the routine awaiting this one, if any
     std::exception_ptr error;
 
     static void* operator new(std::size_t size) { return FramePool::allocate(size); }
     static void operator delete(void* p, std::size_t size) noexcept { FramePool::release(p, size); }
 
     Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    // A finished routine hands control back to the one awaiting it through
+    // the trampoline, not by resuming it from here: no stack grows with
+    // nesting, and no toolchain needs tail calls for it.
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
-        if (auto c = h.promise().continuation) return c;
-        return std::noop_coroutine();
+      void await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
+        if (auto c = h.promise().continuation) resumeNext(c);
       }
       void await_resume() noexcept {}
     };
@@ -43,7 +52,7 @@ class [[nodiscard]] Routine {
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
   Routine& operator=(Routine&& other) noexcept {
@@ -57,9 +66,9 @@ class [[nodiscard]] Routine {
 
   // Awaiting a routine runs it in place; its errors surface in the awaiter.
   bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-  std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept {
+  void await_suspend(coro::coroutine_handle<> awaiting) noexcept {
     handle_.promise().continuation = awaiting;
-    return handle_;
+    resumeNext(handle_);
   }
   void await_resume() const {
     if (handle_ && handle_.promise().error) std::rethrow_exception(handle_.promise().error);
@@ -80,7 +89,7 @@ class [[nodiscard]] Routine {
 struct WaitSeconds {
   double seconds;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> h) const;
+  void await_suspend(coro::coroutine_handle<> h) const;
   void await_resume() const noexcept {}
 };
 inline WaitSeconds wait(double seconds) {
@@ -90,7 +99,7 @@ inline WaitSeconds wait(double seconds) {
 // `co_await nextFrame()`: resume in the next frame, whatever the time scale.
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> h) const;
+  void await_suspend(coro::coroutine_handle<> h) const;
   void await_resume() const noexcept {}
 };
 inline NextFrame nextFrame() {

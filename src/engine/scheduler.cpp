@@ -63,7 +63,7 @@ void Scheduler::resume(std::uint32_t slot) {
   std::uint32_t outer = current_;
   current_ = slot;
   runs_[slot].running = true;
-  runs_[slot].resumePoint.resume();
+  resumeChain(runs_[slot].resumePoint);
   // runs_ may have grown while the routine ran; look the run up again.
   Run& run = runs_[slot];
   run.running = false;
@@ -100,7 +100,7 @@ void Scheduler::stopAll(Behaviour& owner) {
   }
 }
 
-void Scheduler::push(std::int64_t wake, std::coroutine_handle<> h) {
+void Scheduler::push(std::int64_t wake, coro::coroutine_handle<> h) {
   if (current_ == 0) throw std::logic_error("wait() outside a running routine");
   Run& run = runs_[current_];
   run.resumePoint = h;
@@ -109,11 +109,11 @@ void Scheduler::push(std::int64_t wake, std::coroutine_handle<> h) {
   std::push_heap(heap_.begin(), heap_.end(), Later{});
 }
 
-void Scheduler::suspendFor(std::coroutine_handle<> h, double seconds) {
+void Scheduler::suspendFor(coro::coroutine_handle<> h, double seconds) {
   push(clock_.gameTicks() + Clock::ticks(seconds), h);
 }
 
-void Scheduler::suspendOneFrame(std::coroutine_handle<> h) {
+void Scheduler::suspendOneFrame(coro::coroutine_handle<> h) {
   push(clock_.gameTicks(), h);
 }
 

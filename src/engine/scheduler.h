@@ -1,6 +1,5 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <vector>
 
@@ -37,13 +36,13 @@ class Scheduler {
   std::size_t runCount() const { return runCount_; }
 
   // Called by the awaitables from inside a running routine.
-  void suspendFor(std::coroutine_handle<> h, double seconds);
-  void suspendOneFrame(std::coroutine_handle<> h);
+  void suspendFor(coro::coroutine_handle<> h, double seconds);
+  void suspendOneFrame(coro::coroutine_handle<> h);
 
  private:
   struct Run {
     Routine::Handle top;
-    std::coroutine_handle<> resumePoint;
+    coro::coroutine_handle<> resumePoint;
     Behaviour* owner = nullptr;  // not owned; every run ends before its owner goes
     const char* name = "";
     std::uint32_t generation = 0;
@@ -63,7 +62,7 @@ class Scheduler {
     const MethodInfo* method;
   };
 
-  void push(std::int64_t wake, std::coroutine_handle<> h);
+  void push(std::int64_t wake, coro::coroutine_handle<> h);
   void resume(std::uint32_t slot);
   void finish(std::uint32_t slot);
   void runDelayedCalls(std::uint64_t limit);

@@ -55,9 +55,9 @@ bool switchedOn(const engine::GameObject& volume) {
 
 }  // namespace
 
-int Runner::run() {
+Step Runner::play() {
   for (const Command& c : script_.commands)
-    if (!execute(c)) break;
+    if (!co_await execute(c)) break;
   if (stopped_) {
     // Asked to stop (Ctrl-C, a termination request): counted as a failure,
     // so that a cut-off run never reads as a pass.
@@ -66,7 +66,8 @@ int Runner::run() {
   }
   if (atEnd_) atEnd_(out_);
   out_ << passed_ << " passed, " << failed_ << " failed\n";
-  return failed_ == 0 ? 0 : 1;
+  out_.flush();
+  co_return failed_ == 0;
 }
 
 bool Runner::fail(const Command& c, const std::string& expected, const std::string& got) {
@@ -109,7 +110,7 @@ static const char* setUpWord(Command::Kind kind) {
   }
 }
 
-bool Runner::execute(const Command& c) {
+Step Runner::execute(const Command& c) {
   engine::Runtime& rt = game_.runtime();
   Walker walker(rt, &kept_);
   using K = Command::Kind;
@@ -119,79 +120,79 @@ bool Runner::execute(const Command& c) {
   switch (c.kind) {
     case K::Boot:
       game_.boot();
-      return true;
+      co_return true;
     case K::Load: {
       bool digits = !c.word.empty() && c.word.find_first_not_of("0123456789") == std::string::npos;
       bool ok = digits && c.word.size() < 6 ? rt.scenes().load(std::stoi(c.word))
                                             : rt.scenes().load(c.word);
-      return ok || fail(c, "a scene " + c.word, "no such scene in the build");
+      co_return ok || fail(c, "a scene " + c.word, "no such scene in the build");
     }
     case K::Frames:
-      return frames(c.count);
+      co_return co_await frames(c.count);
     case K::Wait:
-      return realSeconds(c.seconds);
+      co_return co_await realSeconds(c.seconds);
     case K::Expect: {
       Verdict v = evaluate(c.check, walker);
-      return check(c, c.check, v.pass, v.got);
+      co_return check(c, c.check, v.pass, v.got);
     }
     case K::Until: {
       std::int64_t deadline = rt.realTicks() + engine::Clock::ticks(c.seconds);
       Verdict v = evaluate(c.check, walker);
       while (!v.pass && rt.realTicks() < deadline) {
-        if (!frame()) return false;
+        if (!co_await frame()) co_return false;
         v = evaluate(c.check, walker);
       }
       std::ostringstream got;
       got << v.got;
       if (!v.pass) got << " within " << c.seconds << " s";
-      return check(c, c.check, v.pass, got.str());
+      co_return check(c, c.check, v.pass, got.str());
     }
     case K::Set: {
       Node target;
       if (c.value.kind == Operand::Kind::Path) {
         Walk w = walker.walk(c.value.path);
-        if (!w.ok()) return fail(c, "a value at " + c.value.written, "nothing: " + w.failure());
+        if (!w.ok()) co_return fail(c, "a value at " + c.value.written, "nothing: " + w.failure());
         target = *w.node;
       }
       std::string error;
       if (!walker.set(c.path, c.value, &target, error))
-        return fail(c, c.path.text + " set to " + c.value.written, error);
-      return true;
+        co_return fail(c, c.path.text + " set to " + c.value.written, error);
+      co_return true;
     }
     case K::Store:
       if (c.word == "int")
         rt.store().setInt(c.key, static_cast<std::int32_t>(c.value.number));
       else
         rt.store().setFloat(c.key, static_cast<float>(c.value.number));
-      return true;
+      co_return true;
     case K::Click:
-      return click(c);
+      co_return co_await click(c);
     case K::Slide: {
       Walk w = walker.walk(c.path);
       const std::string want = "a shown, interactable slider at " + c.path.text;
-      if (!w.ok()) return fail(c, want, "nothing: " + w.failure());
+      if (!w.ok()) co_return fail(c, want, "nothing: " + w.failure());
       engine::GameObject* o = w.node->asObject();
       engine::Slider* s = o ? o->getComponent<engine::Slider>().tryGet() : nullptr;
-      if (!s) return fail(c, want, w.node->text() + ", which has no slider");
+      if (!s) co_return fail(c, want, w.node->text() + ", which has no slider");
       double value;
-      if (!number(c, c.value, value)) return false;
+      if (!number(c, c.value, value)) co_return false;
       auto slide = [s, value] { return s->slide(float(value)); };
       const auto& direct = Extensions::get().direct;
       if (!(direct ? direct(*o, float(value), slide) : slide()))
-        return fail(c, want, "a slider a player cannot move");
-      return true;
+        co_return fail(c, want, "a slider a player cannot move");
+      co_return true;
     }
     case K::Key:
       rt.input().backDown = true;
-      return true;
+      co_return true;
     case K::Hold: {
       engine::DriveAxes& in = rt.input().held;
       double value;
-      if (!number(c, c.value, value)) return false;
+      if (!number(c, c.value, value)) co_return false;
       double lo = c.word == "steer" ? -1 : 0;
       if (value < lo || value > 1)
-        return fail(c, c.word + " from " + (lo < 0 ? "-1" : "0") + " to 1",
-                    c.value.written + " = " + Node::ofValue(float(value)).text());
+        co_return fail(c, c.word + " from " + (lo < 0 ? "-1" : "0") + " to 1",
+                       c.value.written + " = " + Node::ofValue(float(value)).text());
       float v = float(value);
       if (c.word == "throttle")
         in.throttle = v;
@@ -203,7 +204,7 @@ bool Runner::execute(const Command& c) {
         in.accelerator = v;
       else
         in.gear = v;
-      return true;
+      co_return true;
     }
     case K::Enter:
     case K::Exit:
@@ -211,22 +212,22 @@ bool Runner::execute(const Command& c) {
     case K::Untouch: {
       Walk w = walker.walk(c.path);
       if (!w.ok() || !w.node->asObject())
-        return fail(c, "an object at " + c.path.text,
-                    w.ok() ? w.node->text() : "nothing: " + w.failure());
+        co_return fail(c, "an object at " + c.path.text,
+                       w.ok() ? w.node->text() : "nothing: " + w.failure());
       engine::GameObject* body = nullptr;
       std::string bodyText = "the player bus";
       if (c.by) {
         Walk b = walker.walk(*c.by);
         if (!b.ok() || !b.node->asObject())
-          return fail(c, "a body at " + c.by->text,
-                      b.ok() ? b.node->text() : "nothing: " + b.failure());
+          co_return fail(c, "a body at " + c.by->text,
+                         b.ok() ? b.node->text() : "nothing: " + b.failure());
         body = b.node->asObject();
       } else {
         body = walker.playerVehicle();
-        if (!body) return fail(c, bodyText, "no player vehicle in the scene");
+        if (!body) co_return fail(c, bodyText, "no player vehicle in the scene");
       }
       engine::GameObject& volume = *w.node->asObject();
-      if (!switchedOn(volume)) return true;  // driving through it, nothing would happen either
+      if (!switchedOn(volume)) co_return true;  // driving through it, nothing would happen either
       bool trigger = c.kind == K::Enter || c.kind == K::Exit;
       bool meeting = c.kind == K::Enter || c.kind == K::Touch;
       // The physics hears of it first: a bus that really is in the volume
@@ -236,71 +237,71 @@ bool Runner::execute(const Command& c) {
         rt.world().sendTrigger(volume, *body, meeting);
       else
         rt.world().sendContact(volume, *body, meeting);
-      return true;
+      co_return true;
     }
     case K::Event: {
       Walk w = walker.walk(c.path);
       engine::GameObject* o = w.ok() ? w.node->asObject() : nullptr;
       if (!o)
-        return fail(c, "an object at " + c.path.text,
-                    w.ok() ? w.node->text() : "nothing: " + w.failure());
+        co_return fail(c, "an object at " + c.path.text,
+                       w.ok() ? w.node->text() : "nothing: " + w.failure());
       std::vector<engine::Ref<engine::Behaviour>> targets;
       for (const auto& comp : o->components())
         if (comp->classInfo().behaviour && comp->classInfo().method(c.word))
           targets.push_back(engine::refTo(static_cast<engine::Behaviour&>(*comp)));
       if (targets.empty())
-        return fail(c, "a behaviour with " + c.word + " on #" + o->name(), "none");
+        co_return fail(c, "a behaviour with " + c.word + " on #" + o->name(), "none");
       for (const auto& t : targets)
         if (engine::Behaviour* b = t.tryGet()) {
           const engine::MethodInfo* m = b->classInfo().method(c.word);
           engine::guarded(b->classInfo().name, m->name, [&] { m->invoke(*b, engine::Value()); });
         }
-      return true;
+      co_return true;
     }
     case K::Call: {
       const engine::ClassInfo* cls = engine::ClassRegistry::get().find(c.key);
-      if (!cls) return fail(c, "a class " + c.key, "no class of that name");
+      if (!cls) co_return fail(c, "a class " + c.key, "no class of that name");
       const engine::MethodInfo* m = cls->method(c.word);
-      if (!m) return fail(c, c.key + "." + c.word, c.key + " has no operation " + c.word);
+      if (!m) co_return fail(c, c.key + "." + c.word, c.key + " has no operation " + c.word);
       engine::Component* live = walker.liveInstance(*cls);
-      if (!live) return fail(c, "a live " + c.key, "none in the scene");
+      if (!live) co_return fail(c, "a live " + c.key, "none in the scene");
       Operand value;
-      if (c.hasValue && !literal(c, c.value, value)) return false;
+      if (c.hasValue && !literal(c, c.value, value)) co_return false;
       engine::Value arg = c.hasValue ? callArgument(value, m->arg) : engine::Value();
       engine::guarded(cls->name, m->name, [&] { m->invoke(*live, arg); });
-      return true;
+      co_return true;
     }
     case K::Screenshot: {
       if (!rt.renderer().windowed()) {
         engine::Log::get().info("screenshot " + c.word + ": skipped, there is no window");
-        return true;
+        co_return true;
       }
       std::string error;
-      return rt.renderer().screenshot(c.word, error) ||
-             fail(c, "a screenshot written to " + c.word, error);
+      co_return rt.renderer().screenshot(c.word, error) ||
+          fail(c, "a screenshot written to " + c.word, error);
     }
     case K::Print: {
       Walk w = walker.walk(c.path);
       out_ << c.path.text << " = " << (w.ok() ? w.node->text() : "nothing: " + w.failure()) << "\n";
-      return true;
+      co_return true;
     }
     case K::Keep: {
       Walk w = walker.walk(c.path);
-      if (!w.ok()) return fail(c, "a value at " + c.path.text, "nothing: " + w.failure());
+      if (!w.ok()) co_return fail(c, "a value at " + c.path.text, "nothing: " + w.failure());
       if (w.node->kind == Node::Kind::Special)
-        return fail(c, "a value at " + c.path.text, "a root, which has no value");
+        co_return fail(c, "a value at " + c.path.text, "a root, which has no value");
       kept_.keep(c.key, *w.node);
-      return true;
+      co_return true;
     }
     case K::When:
       rules_.push_back({&c, evaluate(c.check, walker).pass});
-      return true;
+      co_return true;
     case K::Press:
     case K::Release:
       rt.inputBackend().inject(inputEvent(
           c.kind == K::Press ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp,
           {}, c.word));
-      return true;
+      co_return true;
     case K::PointerDown:
     case K::PointerMove:
       pointer_ = {float(c.x), float(c.y)};
@@ -308,24 +309,24 @@ bool Runner::execute(const Command& c) {
                                               ? engine::InputEvent::Type::PointerDown
                                               : engine::InputEvent::Type::PointerMove,
                                           pointer_));
-      return true;
+      co_return true;
     case K::PointerUp:
       rt.inputBackend().inject(inputEvent(engine::InputEvent::Type::PointerUp, pointer_));
-      return true;
+      co_return true;
     case K::FocusOut:
     case K::FocusIn:
       rt.inputBackend().inject(inputEvent(c.kind == K::FocusOut
                                               ? engine::InputEvent::Type::FocusLost
                                               : engine::InputEvent::Type::FocusGained));
-      return true;
+      co_return true;
     case K::Drive: {
       const auto& drive = Extensions::get().drive;
-      if (!drive) return fail(c, "a game with an autopilot", "none in this build");
+      if (!drive) co_return fail(c, "a game with an autopilot", "none in this build");
       drive(c.word == "on");
-      return true;
+      co_return true;
     }
   }
-  return true;
+  co_return true;
 }
 
 int runScenarioFile(const std::string& file, app::Game& game, std::ostream& out, std::ostream& err,

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/scenario/kept.h"
 #include "app/scenario/script.h"
+#include "app/scenario/step.h"
 #include "engine/math.h"
 
 namespace app {
@@ -26,25 +28,44 @@ class Runner {
   Runner(app::Game& game, const Script& script, std::ostream& out)
       : game_(game), script_(script), out_(out) {}
 
-  // 0 when every check passed, 1 otherwise.
+  // Plays the whole script, running the game's frames itself: 0 when every
+  // check passed, 1 otherwise.
   int run();
+
+  // The same, for a host that runs the frames: start() plays the script up
+  // to the first frame it needs; after each frame the host runs while the
+  // script waits, frameDone() plays on to the next, until done().
+  void start();
+  bool waiting() const { return bool(waiting_); }
+  void frameDone();
+  bool done() const;
+  int exitCode() const;
   // Writes more just before the last line (`N passed, M failed`).
   void atEnd(std::function<void(std::ostream&)> write) { atEnd_ = std::move(write); }
 
  private:
   // False when the script must stop (a failed until, or an action that a
   // player could not have made).
-  bool execute(const Command& c);
+  Step play();
+  Step execute(const Command& c);
   bool check(const Command& c, const Check& check, bool pass, const std::string& got);
   bool fail(const Command& c, const std::string& expected, const std::string& got);
   // Every frame the script runs goes through here, so the standing rules see
   // each one; false when a rule's line failed and the script must end.
-  bool frame();
-  bool frames(long n);
-  bool realSeconds(double seconds);
-  bool applyRules();
-  bool click(const Command& c);
-  bool clickOnScreen(const Command& c, const engine::GameObject& button, const std::string& want);
+  Step frame();
+  Step frames(long n);
+  Step realSeconds(double seconds);
+  Step applyRules();
+  Step click(const Command& c);
+  Step clickOnScreen(const Command& c, const engine::GameObject& button, const std::string& want);
+
+  // `co_await HostFrame{*this}`: the script waits while the host runs a frame.
+  struct HostFrame {
+    Runner& runner;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(engine::coro::coroutine_handle<> h) noexcept { runner.waiting_ = h; }
+    void await_resume() const noexcept {}
+  };
   // A script value with `$NAME` read: false (a failed action) when it cannot be.
   bool literal(const Command& c, const Operand& written, Operand& out);
   bool number(const Command& c, const Operand& written, double& out);
@@ -66,6 +87,8 @@ class Runner {
   KeptValues kept_;
   engine::Vec2 pointer_;  // where the script's mouse is, for `pointer up`
   std::function<void(std::ostream&)> atEnd_;
+  std::optional<Step> top_;
+  engine::coro::coroutine_handle<> waiting_;
 };
 
 // Reads, checks and runs one script file headless; the exit code of the run

@@ -36,8 +36,10 @@ bool present(const fs::path& path) {
 // A rename that fails instead of replacing an existing file, so moving a file
 // aside can never destroy an earlier one. Returns 0 or the errno.
 int renameNoReplace(const fs::path& from, const fs::path& to) {
+#ifdef RENAME_NOREPLACE
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return errno;
+#endif
   // File systems without no-replace renames: check first, accepting the race.
   if (present(to)) return EEXIST;
   return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace engine {
@@ -20,7 +20,9 @@ inline std::int64_t valueChecksum(std::int64_t kind, std::string_view key, std::
   };
   mix(std::uint64_t(kind), 8);
   for (char c : key) mix(std::uint8_t(c), 1);
-  mix(kind == 0 ? std::uint64_t(whole) : std::bit_cast<std::uint64_t>(real), 8);
+  std::uint64_t realBits;
+  std::memcpy(&realBits, &real, sizeof realBits);
+  mix(kind == 0 ? std::uint64_t(whole) : realBits, 8);
   return std::int64_t(h);
 }
 
