@@ -1,6 +1,5 @@
 #pragma once
 
-#include <csignal>
 #include <memory>
 #include <string>
 
@@ -24,11 +23,9 @@ struct WindowRequest {
 class WindowHost {
  public:
   virtual ~WindowHost() = default;
-  // Plugs the window's backends (picture, input, sound, links) into the engine.
+  // Plugs the window's backends (picture, input, sound, links) into the
+  // engine; from then on the engine's frames draw in it.
   virtual void attach(engine::Runtime& rt) = 0;
-  // The player's loop: frames in real time, paced to the game's frame rate,
-  // until the game quits or stop becomes non-zero.
-  virtual void run(engine::Runtime& rt, const volatile std::sig_atomic_t& stop) = 0;
 };
 
 // Opens a window, or gives null with a one-line reason.

@@ -329,24 +329,22 @@ Step Runner::execute(const Command& c) {
   co_return true;
 }
 
-int runScenarioFile(const std::string& file, app::Game& game, std::ostream& out, std::ostream& err,
-                    const std::function<void(std::ostream&)>& atEnd) {
+bool readScenarioFile(const std::string& file, Script& script, std::ostream& err) {
   std::string text;
   switch (engine::readCappedFile(file, kMaxScriptBytes, text)) {
     case engine::FileRead::Ok:
       break;
     case engine::FileRead::Directory:
       err << file << ": cannot read the scenario: it is a directory\n";
-      return 2;
+      return false;
     case engine::FileRead::TooLarge:
       err << file << ": too large for a scenario (more than " << (kMaxScriptBytes >> 20)
           << " MiB)\n";
-      return 2;
+      return false;
     default:
       err << file << ": cannot read the scenario\n";
-      return 2;
+      return false;
   }
-  Script script;
   std::vector<std::string> errors;
   if (!parseScript(file, text, script, errors)) {
     // A file that is mostly not a script (a README given by mistake) says
@@ -355,13 +353,20 @@ int runScenarioFile(const std::string& file, app::Game& game, std::ostream& out,
     for (std::size_t i = 0; i < errors.size() && i < kShown; ++i) err << errors[i] << "\n";
     if (errors.size() > kShown)
       err << file << ": " << errors.size() - kShown << " more malformed lines not shown\n";
-    return 2;
+    return false;
   }
   // A script that checks nothing must not pass as one whose checks held.
   if (script.commands.empty()) {
     err << file << ": no commands: a scenario needs at least one line to run\n";
-    return 2;
+    return false;
   }
+  return true;
+}
+
+int runScenarioFile(const std::string& file, app::Game& game, std::ostream& out, std::ostream& err,
+                    const std::function<void(std::ostream&)>& atEnd) {
+  Script script;
+  if (!readScenarioFile(file, script, err)) return 2;
   Runner runner(game, script, out);
   runner.atEnd(atEnd);
   return runner.run();

@@ -97,6 +97,10 @@ class Runner {
 // kilobyte for each line, and a real script is a few kilobytes.
 inline constexpr std::size_t kMaxScriptBytes = 1u << 20;
 
+// Reads and checks a script file; false after saying on err what is wrong
+// with it (the run's exit code is then 2).
+bool readScenarioFile(const std::string& file, Script& script, std::ostream& err);
+
 int runScenarioFile(const std::string& file, app::Game& game, std::ostream& out, std::ostream& err,
                     const std::function<void(std::ostream&)>& atEnd = {});
 

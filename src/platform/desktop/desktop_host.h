@@ -7,14 +7,12 @@
 
 namespace platform {
 
-// Runs the game in a desktop window: plugs the picture, input and sound into
-// the engine and keeps the player's frames in step with real time.
+// The game's desktop window: plugs its picture, input and sound into the engine.
 class DesktopHost : public app::WindowHost {
  public:
   DesktopHost(std::unique_ptr<Window> window, const app::WindowRequest& request)
       : window_(std::move(window)), request_(request) {}
   void attach(engine::Runtime& rt) override;
-  void run(engine::Runtime& rt, const volatile std::sig_atomic_t& stop) override;
 
  private:
   std::unique_ptr<Window> window_;
