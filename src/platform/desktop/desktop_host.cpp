@@ -1,7 +1,5 @@
 #include "platform/desktop/desktop_host.h"
 
-#include <SDL.h>
-
 #include "app/content.h"
 #include "engine/runtime.h"
 #include "platform/desktop/desktop_input.h"
