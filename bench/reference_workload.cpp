@@ -1,12 +1,11 @@
 #include "reference_workload.h"
 
-#include <epoxy/gl.h>
-
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "platform/gl/gl_api.h"
 #include "platform/gl/gl_handle.h"
 
 namespace {

@@ -2,7 +2,6 @@
 // fixed reference workload; with the time to the first frame and peak memory.
 //   render_bench [FRAMES] [LEVEL]; BENCH_GENERATED=1 adds large generated
 // ground; BENCH_SHOT=FILE keeps a picture of the level
-#include <epoxy/gl.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -17,6 +16,7 @@
 #include "frontend/main_menu.h"
 #include "generated_ground.h"
 #include "platform/desktop/window.h"
+#include "platform/gl/gl_api.h"
 #include "platform/gl/gl_renderer.h"
 #include "reference_workload.h"
 

@@ -88,7 +88,7 @@ void Runtime::frameBody(std::int64_t realTicks) {
   }
   if (held()) {
     // Nothing moves and no input reaches the game until the focus is back.
-    renderer_->render(world_, FrameInfo{true});
+    if (drawing_) renderer_->render(world_, FrameInfo{true});
     input_.endFrame();
     return;
   }
@@ -111,7 +111,7 @@ void Runtime::frameBody(std::int64_t realTicks) {
   // updates left their objects and the view, so the picture shows them there.
   stepParticles(world_, clock_.deltaTime());
   audio_->update(world_);
-  renderer_->render(world_, FrameInfo{false});
+  if (drawing_) renderer_->render(world_, FrameInfo{false});
   input_.endFrame();
   world_.flushDestroyed();
   scenes_.applyPending(world_, scheduler_);

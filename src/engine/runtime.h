@@ -74,6 +74,10 @@ class Runtime {
   // A tap that sees every frame (null: none); the caller keeps it alive.
   void setFrameTap(FrameTap* tap) { tap_ = tap; }
 
+  // Whether frames are drawn: a host that runs several frames for one screen
+  // refresh (a script in a browser page) draws only one of them.
+  void setDrawing(bool on) { drawing_ = on; }
+
   // One frame of fixed real time, or of the real time given.
   void frame();
   void frame(std::int64_t realTicks);
@@ -97,6 +101,7 @@ class Runtime {
   std::unique_ptr<InputBackend> inputBackend_;
   Vec2 screenSize_{1280, 720};
   bool wasHeld_ = false;
+  bool drawing_ = true;
   std::int64_t realTicks_ = 0;
   int fps_ = 60;
   std::uint64_t fixedFrames_ = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -69,6 +70,10 @@ class SqliteStore final : public Store {
   bool saving() const override { return pending_.empty(); }
 
   const std::filesystem::path& file() const { return file_; }
+  // Called after every transaction the file committed: where the file system
+  // itself keeps files only in memory (a browser's), this is when to copy it
+  // to lasting storage.
+  void onCommit(std::function<void()> committed) { committed_ = std::move(committed); }
 
  private:
   using Value = std::variant<std::int32_t, float>;
@@ -91,6 +96,7 @@ class SqliteStore final : public Store {
   std::map<std::pair<bool, std::string>, Value> pending_;
   int batchDepth_ = 0;
   bool saveFailing_ = false;  // only the first of a run of failed saves is logged
+  std::function<void()> committed_;
 };
 
 }  // namespace engine

@@ -75,6 +75,7 @@ bool SqliteStore::flush() {
   if (saveFailing_) Log::get().info("progress store " + file_.string() + ": saving again");
   saveFailing_ = false;
   pending_.clear();
+  if (committed_) committed_();
   return true;
 }
 

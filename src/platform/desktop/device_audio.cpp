@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -46,7 +47,8 @@ std::vector<engine::SoundRecipe> DeviceAudio::gameRecipes(const std::filesystem:
   return recipes;
 }
 
-std::unique_ptr<DeviceAudio> DeviceAudio::open(const std::vector<engine::SoundRecipe>& recipes) {
+std::unique_ptr<DeviceAudio> DeviceAudio::open(const std::vector<engine::SoundRecipe>& recipes,
+                                               bool onThread) {
   std::unique_ptr<DeviceAudio> audio(new DeviceAudio());
   SDL_AudioSpec got{};
   SDL_AudioDeviceID device = 0;
@@ -79,7 +81,12 @@ std::unique_ptr<DeviceAudio> DeviceAudio::open(const std::vector<engine::SoundRe
   audio->driver_ = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
   // Rendering every clip takes longer than the game needs to draw its first
   // frame: it happens beside the game, which hears nothing until it is done.
-  audio->preparing_ = std::thread(&DeviceAudio::prepare, audio.get(), recipes);
+  if (onThread) {
+    audio->preparing_ = std::thread(&DeviceAudio::prepare, audio.get(), recipes);
+  } else {
+    audio->toRender_ = recipes;
+    audio->clips_ = std::make_unique<engine::ClipBank>(audio->rate_);
+  }
   SDL_PauseAudioDevice(device, 0);
   return audio;
 }
@@ -92,13 +99,27 @@ void DeviceAudio::prepare(std::vector<engine::SoundRecipe> recipes) {
   ready_.store(true, std::memory_order_release);
 }
 
+void DeviceAudio::prepareSome() {
+  using Clock = std::chrono::steady_clock;
+  const auto until = Clock::now() + std::chrono::milliseconds(4);
+  while (rendered_ < toRender_.size() && Clock::now() < until) clips_->add(toRender_[rendered_++]);
+  if (rendered_ < toRender_.size()) return;
+  toRender_.clear();
+  mixer_ = std::make_unique<engine::Mixer>(*clips_);
+  sources_ = std::make_unique<engine::MixingAudio>(*clips_, *mixer_);
+  sources_->setHeld(held_);
+  ready_.store(true, std::memory_order_release);
+}
+
 void DeviceAudio::waitUntilReady() {
+  while (!ready() && !preparing_.joinable() && clips_) prepareSome();
   if (preparing_.joinable()) preparing_.join();
 }
 
 void DeviceAudio::update(const engine::World& world) {
   // Sources started before the clips were ready are picked up at the first
   // update after: the mix follows what is playing, not what was asked.
+  if (!ready() && !preparing_.joinable()) prepareSome();
   if (!ready()) return;
   if (preparing_.joinable()) {
     preparing_.join();
@@ -113,7 +134,7 @@ void DeviceAudio::setHeld(bool held) {
 }
 
 DeviceAudio::~DeviceAudio() {
-  waitUntilReady();
+  if (preparing_.joinable()) preparing_.join();
   // The card's thread stops before the mixer it reads goes.
   if (device_) SDL_CloseAudioDevice(device_);
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);

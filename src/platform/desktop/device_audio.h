@@ -20,8 +20,11 @@ namespace platform {
 // clip at its rate and feeds the mixer to it.
 class DeviceAudio : public engine::AudioBackend {
  public:
-  // Null only when not even the dummy driver opens.
-  static std::unique_ptr<DeviceAudio> open(const std::vector<engine::SoundRecipe>& recipes);
+  // Null only when not even the dummy driver opens. The clips are rendered
+  // on a thread of their own, or (onThread false, where there are no
+  // threads) a few each frame on the game's.
+  static std::unique_ptr<DeviceAudio> open(const std::vector<engine::SoundRecipe>& recipes,
+                                           bool onThread = true);
   // The game's recipes from content/sounds; problems go to the log.
   static std::vector<engine::SoundRecipe> gameRecipes(const std::filesystem::path& content);
   ~DeviceAudio() override;
@@ -44,6 +47,9 @@ class DeviceAudio : public engine::AudioBackend {
 
   // Renders the clips and makes the mixer, off the game's thread.
   void prepare(std::vector<engine::SoundRecipe> recipes);
+  // Renders clips for about a few milliseconds on the game's thread, and
+  // makes the mixer once the last is done.
+  void prepareSome();
 
   std::uint32_t device_ = 0;
   int channels_ = 2;
@@ -51,6 +57,8 @@ class DeviceAudio : public engine::AudioBackend {
   bool held_ = false;
   std::atomic<bool> ready_{false};
   std::thread preparing_;
+  std::vector<engine::SoundRecipe> toRender_;  // what prepareSome() has still to do
+  std::size_t rendered_ = 0;
   bool subsystem_ = false;
   std::string driver_;
   std::unique_ptr<engine::ClipBank> clips_;

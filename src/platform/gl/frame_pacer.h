@@ -1,8 +1,8 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <array>
+
+#include "platform/gl/gl_api.h"
 
 namespace platform {
 

@@ -1,8 +1,5 @@
 #include "platform/gl/gl_renderer.h"
 
-#include <epoxy/gl.h>
-#include <stb_image_write.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -11,6 +8,8 @@
 #include "engine/runtime.h"
 #include "platform/desktop/window.h"
 #include "platform/gl/frame_pacer.h"
+#include "platform/gl/gl_api.h"
+#include "platform/gl/png_file.h"
 #include "platform/gl/scaled_target.h"
 #include "platform/gl/scene_pass.h"
 #include "platform/gl/ui_pass.h"
@@ -28,14 +27,14 @@ float renderScaleFromEnvironment() {
 
 }  // namespace
 
-GlRenderer::GlRenderer(Window& window, engine::Runtime& rt)
+GlRenderer::GlRenderer(Window& window, engine::Runtime& rt, bool paceFrames)
     : window_(window),
       rt_(rt),
       renderScale_(renderScaleFromEnvironment()),
       scene_(std::make_unique<ScenePass>()),
       ui_(std::make_unique<UiPass>()),
       target_(std::make_unique<ScaledTarget>()),
-      pacer_(std::make_unique<FramePacer>()) {
+      pacer_(paceFrames ? std::make_unique<FramePacer>() : nullptr) {
   std::string error;
   if (!window_.gles()) glEnable(GL_PROGRAM_POINT_SIZE);
   if (!scene_->create(window_.gles(), error) || !ui_->create(window_.gles(), error)) {
@@ -78,10 +77,10 @@ void GlRenderer::draw(const engine::World& world, const engine::FrameInfo& frame
 
 void GlRenderer::render(const engine::World& world, const engine::FrameInfo& frame) {
   lastFrame_ = frame;
-  pacer_->beforeFrame();
+  if (pacer_) pacer_->beforeFrame();
   draw(world, frame);
   window_.swap();
-  pacer_->afterFrame();
+  if (pacer_) pacer_->afterFrame();
 }
 
 bool GlRenderer::screenshot(const std::string& file, std::string& error) {
@@ -96,13 +95,7 @@ bool GlRenderer::screenshot(const std::string& file, std::string& error) {
   glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   // Opaque, whatever the blending left in alpha.
   for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
-  // GL's rows run bottom up; a PNG's top down.
-  stbi_flip_vertically_on_write(1);
-  if (!stbi_write_png(file.c_str(), w, h, 4, pixels.data(), w * 4)) {
-    error = "cannot write " + file;
-    return false;
-  }
-  return true;
+  return writePng(file, w, h, pixels, error);
 }
 
 int GlRenderer::drawnGeneratedParts() const {

@@ -22,7 +22,9 @@ class FramePacer;
 // on top, and the note of a held game.
 class GlRenderer : public engine::RenderBackend {
  public:
-  GlRenderer(Window& window, engine::Runtime& rt);
+  // paceFrames: keep the GL from queueing frames where nothing else does (a
+  // browser's frame callback already waits for the screen).
+  GlRenderer(Window& window, engine::Runtime& rt, bool paceFrames = true);
   ~GlRenderer() override;
   void render(const engine::World& world, const engine::FrameInfo& frame) override;
   bool screenshot(const std::string& file, std::string& error) override;

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/gl/gl_api.h"
 #include "platform/gl/gl_handle.h"
 
 namespace platform {

@@ -1,0 +1,44 @@
+#include "platform/web/page.h"
+
+#include <emscripten.h>
+
+namespace platform::web::page {
+
+bool storeKept() {
+  return EM_ASM_INT({ return Module.switchbackStore == = 'kept' ? 1 : 0; }) != 0;
+}
+
+void keepStore() {
+  EM_ASM({
+    if (Module.keepStore) Module.keepStore();
+  });
+}
+
+void started() {
+  EM_ASM({
+    if (Module.gameStarted) Module.gameStarted();
+  });
+}
+
+void notice(const std::string& text) {
+  EM_ASM(
+      {
+        if (Module.notice) Module.notice(UTF8ToString($0));
+      },
+      text.c_str());
+}
+
+void ended(bool scenario, int exitCode) {
+  EM_ASM(
+      {
+        if ($0) document.title = 'scenario exit ' + $1;
+        if (Module.gameEnded) Module.gameEnded($0, $1);
+      },
+      scenario, exitCode);
+}
+
+void openLink(const std::string& url) {
+  EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener,noreferrer'); }, url.c_str());
+}
+
+}  // namespace platform::web::page

@@ -1,0 +1,133 @@
+// Runs inside the game's script before its main(): fetches the script a test
+// page asks for, and gives the game its progress folder, backed by the
+// browser's IndexedDB, once this tab is the only one of the game's.
+(function () {
+  'use strict';
+  const LOCK = 'switchback-progress';
+  const args = Module.arguments || [];
+  const at = args.indexOf('--scenario');
+  const scenario = at >= 0 ? args[at + 1] : null;
+  const memoryOnly = scenario !== null && args.indexOf('--store-keep') < 0;
+  let copying = false;
+  let again = false;
+  let refusedOnce = false;
+
+  function say(text) {
+    if (Module.notice) Module.notice(text);
+    else console.log(text);
+  }
+
+  // One copy at a time: IndexedDB takes the whole folder in one transaction,
+  // so the store it holds is always one that SQLite committed.
+  function keepStore() {
+    if (Module.switchbackStore !== 'kept') return;
+    if (copying) {
+      again = true;
+      return;
+    }
+    copying = true;
+    FS.syncfs(false, function (err) {
+      copying = false;
+      if (err && !refusedOnce) {
+        refusedOnce = true;
+        say('The browser refused to keep your progress (' + (err.message || err) +
+            '): it lasts until this tab is closed.');
+      }
+      if (again) {
+        again = false;
+        keepStore();
+      }
+    });
+  }
+  Module.keepStore = keepStore;
+  Module.flushStore = keepStore;
+  addEventListener('pagehide', keepStore);
+  addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') keepStore();
+  });
+
+  function mountProgress(done) {
+    FS.mkdir('/progress');
+    let idb = null;
+    try {
+      idb = typeof indexedDB !== 'undefined' ? indexedDB : null;
+    } catch (e) {
+      idb = null;
+    }
+    if (!idb) {
+      Module.switchbackStore = 'not-kept';
+      say('This browser keeps no progress for Switchback here (private browsing?): ' +
+          'it lasts until the tab is closed.');
+      done();
+      return;
+    }
+    FS.mount(IDBFS, {}, '/progress');
+    FS.syncfs(true, function (err) {
+      if (err) {
+        Module.switchbackStore = 'not-kept';
+        say('This browser keeps no progress for Switchback here (' + (err.message || err) +
+            '): it lasts until the tab is closed.');
+      } else {
+        Module.switchbackStore = 'kept';
+      }
+      done();
+    });
+  }
+
+  // Only one tab may write the progress: a second one waits, saying why,
+  // and starts by itself once the first is closed.
+  function withLock(then) {
+    if (!navigator.locks) {
+      then();
+      return;
+    }
+    navigator.locks.request(LOCK, {ifAvailable: true}, function (lock) {
+      if (lock) {
+        then();
+        return new Promise(function () {});
+      }
+      Module.switchbackStore = 'other-tab';
+      const line = 'Switchback is already open in another tab: close it to play here.';
+      if (Module.blocked) Module.blocked(line);
+      console.log(line);
+      navigator.locks.request(LOCK, function () {
+        if (Module.unblocked) Module.unblocked();
+        then();
+        return new Promise(function () {});
+      });
+    });
+  }
+
+  function fetchScenario(done) {
+    fetch(scenario, {cache: 'no-store'})
+      .then(function (r) {
+        if (!r.ok) throw new Error('HTTP ' + r.status);
+        return r.text();
+      })
+      .then(function (text) {
+        const slash = scenario.lastIndexOf('/');
+        if (slash > 0) FS.mkdirTree(scenario.slice(0, slash));
+        FS.writeFile(scenario, text);
+      })
+      .catch(function (e) {
+        // The game says it cannot read the file, and the run ends with exit 2.
+        console.log(scenario + ': cannot fetch the scenario: ' + (e.message || e));
+      })
+      .then(done);
+  }
+
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    addRunDependency('switchback-start');
+    const afterStore = function () {
+      if (scenario) fetchScenario(function () { removeRunDependency('switchback-start'); });
+      else removeRunDependency('switchback-start');
+    };
+    if (memoryOnly) {
+      Module.switchbackStore = 'not-kept';
+      afterStore();
+    } else {
+      withLock(function () { mountProgress(afterStore); });
+    }
+  });
+})();

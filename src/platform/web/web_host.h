@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "app/window_host.h"
+#include "platform/desktop/window.h"
+
+namespace platform::web {
+
+// The game's canvas in a browser page: the same window, picture, input and
+// sound as on the desktop, with what the browser does differently (it paces
+// the frames itself, and has no threads to render the sounds on).
+class WebHost : public app::WindowHost {
+ public:
+  explicit WebHost(std::unique_ptr<Window> window) : window_(std::move(window)) {}
+  void attach(engine::Runtime& rt) override;
+
+ private:
+  std::unique_ptr<Window> window_;
+};
+
+// The browser's platform as the core sees it: its canvas, physics and links.
+app::Platform webPlatform();
+
+}  // namespace platform::web

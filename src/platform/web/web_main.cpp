@@ -1,0 +1,120 @@
+// The game's entry point in a browser page. main() sets the session up and
+// returns; from then on the page calls back once a frame, and the session
+// (held here, not on main's stack) lives as long as the page.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+#include "engine/runtime.h"
+#include "engine/store/sqlite_store.h"
+#include "platform/web/page.h"
+#include "platform/web/web_host.h"
+
+namespace {
+
+// Where the page mounts the browser's lasting storage before main runs.
+constexpr const char* kProgressFile = "/progress/progress.db";
+
+struct Page {
+  std::unique_ptr<app::Session> session;
+  bool scenario = false;
+  bool started = false;
+  double last = 0;
+};
+
+Page& thePage() {
+  static Page page;
+  return page;
+}
+
+// The page's query string, as the start page turned it into arguments, with
+// the store the browser gives: a script plays on a store in memory unless it
+// asks to keep the player's (`--store-keep`), as a headless run does.
+std::vector<std::string> arguments(int argc, char** argv, bool& scenario) {
+  std::vector<std::string> args;
+  bool keep = false;
+  scenario = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--store-keep") {
+      keep = true;
+      continue;
+    }
+    if (a == "--scenario") scenario = true;
+    args.push_back(a);
+  }
+  if (!scenario || keep) {
+    args.push_back("--store");
+    args.push_back(kProgressFile);
+  }
+  return args;
+}
+
+// A script plays on the fixed clock as fast as it goes: frames for about
+// half a screen refresh each time the page calls, only the first drawn.
+bool scriptFrames(Page& p) {
+  engine::Runtime& rt = p.session->runtime();
+  const double until = emscripten_get_now() + 8;
+  bool first = true;
+  bool more = true;
+  do {
+    rt.setDrawing(first);
+    first = false;
+    more = p.session->frame();
+  } while (more && emscripten_get_now() < until);
+  rt.setDrawing(true);
+  return more;
+}
+
+bool playFrame(Page& p) {
+  engine::Runtime& rt = p.session->runtime();
+  const double now = emscripten_get_now();
+  // The browser calls at the screen's rate; a lower frame rate the game
+  // asks for (or a held game's slow redraws) skips calls until it is due.
+  int fps = rt.clock().targetFrameRate();
+  double due = rt.held() ? 50 : fps > 0 && fps < 55 ? 1000.0 / fps - 2 : 0;
+  if (p.last != 0 && now - p.last < due) return true;
+  // A tab in the background gets no calls: a long gap counts as a short frame.
+  double elapsed = p.last == 0 ? 1000.0 / 60 : std::min(now - p.last, 100.0);
+  p.last = now;
+  return p.session->frame(std::int64_t(elapsed * 1000));
+}
+
+void frame() {
+  Page& p = thePage();
+  bool more = p.session->pacing() == app::Pacing::Unpaced ? scriptFrames(p) : playFrame(p);
+  if (!p.started) {
+    p.started = true;
+    platform::web::page::started();
+  }
+  if (more) return;
+  emscripten_cancel_main_loop();
+  platform::web::page::ended(p.scenario, p.session->exitCode());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The desktop's choice of drivers names none a browser has.
+  setenv("SDL_VIDEODRIVER", "emscripten", 1);
+  setenv("SDL_AUDIODRIVER", "emscripten", 1);
+  setenv("SWITCHBACK_CONTENT", "/content", 1);
+  Page& p = thePage();
+  const std::vector<std::string> args = arguments(argc, argv, p.scenario);
+  int exitCode = 0;
+  p.session = app::Session::start(args, "/switchback", platform::web::webPlatform(), exitCode);
+  if (!p.session) {
+    platform::web::page::ended(p.scenario, exitCode);
+    return exitCode;
+  }
+  // Every committed change goes on to the browser's storage at once.
+  if (auto* sqlite = dynamic_cast<engine::SqliteStore*>(&p.session->runtime().store()))
+    if (platform::web::page::storeKept()) sqlite->onCommit(platform::web::page::keepStore);
+  emscripten_set_main_loop(frame, 0, false);
+  return 0;
+}
