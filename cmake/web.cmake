@@ -11,6 +11,8 @@ set(SWITCHBACK_WEB_OUT "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the pag
 # The toolchain's library still has coroutines under their experimental
 # name: the compiler warns at each one that it will stop reading that name.
 add_compile_options(-Wno-deprecated-experimental-coroutine -fexceptions)
+# SDL's own headers, not the toolchain's SDL 1 ones it would otherwise put first.
+add_compile_options(-sUSE_SDL=0)
 add_link_options(-fexceptions)
 
 add_library(switchback_core STATIC ${SWITCHBACK_SOURCES})
@@ -41,6 +43,7 @@ foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
   endif()
 endforeach()
 
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/library_funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
 add_executable(switchback ${CMAKE_SOURCE_DIR}/src/platform/web/web_main.cpp)
 set_target_properties(switchback PROPERTIES SUFFIX ".html")
 target_link_libraries(switchback PRIVATE switchback_platform)
@@ -50,8 +53,10 @@ set_property(TARGET switchback APPEND PROPERTY LINK_DEPENDS ${shell} ${pre})
 target_link_options(switchback PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFULL_ES3
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web
-  -lidbfs.js
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
+  -lidbfs.js -sMINIFY_HTML=0
+  # SDL's audio calls these from its JavaScript; the list is in a file so
+  # that no build tool in between reads its dollar signs.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_BINARY_DIR}/library_funcs.json
   --shell-file ${shell} --pre-js ${pre}
   # The game's content and the two fonts, at the paths the game looks in.
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"

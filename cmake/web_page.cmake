@@ -22,7 +22,7 @@ endif()
 # The offline worker keeps every file of this build under a name made of
 # their contents, so a new build replaces what an old one kept.
 set(files index.html switchback.js switchback.wasm switchback.data manifest.webmanifest icon.svg
-          icon-192.png icon-512.png)
+          icon-192.png icon-512.png icon-maskable-512.png)
 set(list "")
 set(hashes "")
 foreach(f ${files})

@@ -36,7 +36,9 @@ GlRenderer::GlRenderer(Window& window, engine::Runtime& rt, bool paceFrames)
       target_(std::make_unique<ScaledTarget>()),
       pacer_(paceFrames ? std::make_unique<FramePacer>() : nullptr) {
   std::string error;
+#ifdef GL_PROGRAM_POINT_SIZE  // desktop GL only: ES always takes the size from the shader
   if (!window_.gles()) glEnable(GL_PROGRAM_POINT_SIZE);
+#endif
   if (!scene_->create(window_.gles(), error) || !ui_->create(window_.gles(), error)) {
     engine::Log::get().error("renderer: " + error);
     return;

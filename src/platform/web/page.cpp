@@ -5,7 +5,7 @@
 namespace platform::web::page {
 
 bool storeKept() {
-  return EM_ASM_INT({ return Module.switchbackStore == = 'kept' ? 1 : 0; }) != 0;
+  return EM_ASM_INT({ return Module.switchbackStore == 'kept' ? 1 : 0; }) != 0;
 }
 
 void keepStore() {

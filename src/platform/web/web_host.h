@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/run_main.h"
 #include "app/window_host.h"
 #include "platform/desktop/window.h"
 
