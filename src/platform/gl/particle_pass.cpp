@@ -161,11 +161,15 @@ void ParticlePass::draw(const engine::World& world, const SceneView& v) {
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_.get());
   glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
-  // Both lists in one upload: the blended ones, then the added ones.
-  glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(blended_.size() * sizeof(ParticleInstance)),
-                  blended_.data());
-  glBufferSubData(GL_ARRAY_BUFFER, GLintptr(blended_.size() * sizeof(ParticleInstance)),
-                  GLsizeiptr(added_.size() * sizeof(ParticleInstance)), added_.data());
+  // Both lists in one buffer: the blended ones, then the added ones. An empty
+  // list is not uploaded at all: WebGL 2 reads a length of 0 as "all the
+  // rest of the source", which is the whole of the game's memory.
+  if (!blended_.empty())
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(blended_.size() * sizeof(ParticleInstance)),
+                    blended_.data());
+  if (!added_.empty())
+    glBufferSubData(GL_ARRAY_BUFFER, GLintptr(blended_.size() * sizeof(ParticleInstance)),
+                    GLsizeiptr(added_.size() * sizeof(ParticleInstance)), added_.data());
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
