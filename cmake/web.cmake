@@ -53,7 +53,7 @@ set_property(TARGET switchback APPEND PROPERTY LINK_DEPENDS ${shell} ${pre})
 target_link_options(switchback PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFULL_ES3
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web
-  -lidbfs.js -sMINIFY_HTML=0
+  -lidbfs.js -sMINIFY_HTML=0 "-sEXPORTED_RUNTIME_METHODS=['ccall']"
   # SDL's audio calls these from its JavaScript; the list is in a file so
   # that no build tool in between reads its dollar signs.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_BINARY_DIR}/library_funcs.json

@@ -43,8 +43,14 @@
   Module.flushStore = keepStore;
   addEventListener('pagehide', keepStore);
   addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden') keepStore();
+    const hidden = document.visibilityState === 'hidden';
+    if (Module._switchback_visibility) Module._switchback_visibility(hidden ? 1 : 0);
+    if (hidden) keepStore();
   });
+  // For tests and the curious: the game's state at a script path, read only.
+  Module.read = function (path) {
+    return Module.ccall('switchback_read', 'string', ['string'], [path]);
+  };
 
   function mountProgress(done) {
     FS.mkdir('/progress');

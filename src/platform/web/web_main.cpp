@@ -4,11 +4,14 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/scenario/path.h"
+#include "app/scenario/walker.h"
 #include "app/session.h"
 #include "engine/runtime.h"
 #include "engine/store/sqlite_store.h"
@@ -24,6 +27,7 @@ struct Page {
   std::unique_ptr<app::Session> session;
   bool scenario = false;
   bool started = false;
+  bool over = false;
   double last = 0;
 };
 
@@ -57,6 +61,12 @@ std::vector<std::string> arguments(int argc, char** argv, bool& scenario) {
 
 // A script plays on the fixed clock as fast as it goes: frames for about
 // half a screen refresh each time the page calls, only the first drawn.
+void finish(Page& p) {
+  p.over = true;
+  emscripten_cancel_main_loop();
+  platform::web::page::ended(p.scenario, p.session->exitCode());
+}
+
 bool scriptFrames(Page& p) {
   engine::Runtime& rt = p.session->runtime();
   const double until = emscripten_get_now() + 8;
@@ -92,12 +102,45 @@ void frame() {
     p.started = true;
     platform::web::page::started();
   }
-  if (more) return;
-  emscripten_cancel_main_loop();
-  platform::web::page::ended(p.scenario, p.session->exitCode());
+  if (!more) finish(p);
 }
 
 }  // namespace
+
+// The page's tests read the game as its scripts do: the value at a script
+// path (`scene.name`, `store.Coin`, `view.paused`), as `print` shows it.
+// It only reads.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* switchback_read(const char* text) {
+  static std::string value;
+  Page& p = thePage();
+  if (!p.session) return "";
+  scenario::Path path;
+  std::string error;
+  if (!scenario::parsePath(text, path, error)) {
+    value = "not a path: " + error;
+    return value.c_str();
+  }
+  scenario::Walk walk = scenario::Walker(p.session->runtime()).walk(path);
+  value = walk.ok() ? walk.node->text() : "nothing: " + walk.failure();
+  return value.c_str();
+}
+
+// The page is hidden (another tab, the phone locked) or shown again. The
+// browser stops calling back at once, so the game holds now, as a desktop
+// window's does on losing the focus, rather than at a next frame that only
+// comes on the way back: silent, with its note on the screen. A script
+// plays on its own clock and holds only when it says so.
+extern "C" EMSCRIPTEN_KEEPALIVE void switchback_visibility(int hidden) {
+  Page& p = thePage();
+  if (!p.session || p.scenario || p.over) return;
+  engine::Runtime& rt = p.session->runtime();
+  engine::InputEvent e;
+  e.type = hidden ? engine::InputEvent::Type::FocusLost : engine::InputEvent::Type::FocusGained;
+  rt.inputBackend().inject(e);
+  if (!hidden) return;
+  if (!p.session->frame(0)) finish(p);
+  std::printf("switchback: the page is hidden: the game %s\n", rt.held() ? "holds" : "goes on");
+}
 
 int main(int argc, char** argv) {
   // The desktop's choice of drivers names none a browser has.
