@@ -29,10 +29,18 @@ void notice(const std::string& text) {
 }
 
 void ended(bool scenario, int exitCode) {
+  // A script's run is over once what it saved is kept, so that the title a
+  // test waits for also means the progress is there for the next page.
   EM_ASM(
       {
-        if ($0) document.title = 'scenario exit ' + $1;
-        if (Module.gameEnded) Module.gameEnded($0, $1);
+        const end = function() {
+          if ($0) document.title = 'scenario exit ' + $1;
+          if (Module.gameEnded) Module.gameEnded($0, $1);
+        };
+        if (Module.whenStoreKept)
+          Module.whenStoreKept(end);
+        else
+          end();
       },
       scenario, exitCode);
 }

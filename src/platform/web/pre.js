@@ -14,11 +14,12 @@
 
   function say(text) {
     if (Module.notice) Module.notice(text);
-    else console.log(text);
+    console.log(text);
   }
 
   // One copy at a time: IndexedDB takes the whole folder in one transaction,
   // so the store it holds is always one that SQLite committed.
+  let waiting = [];
   function keepStore() {
     if (Module.switchbackStore !== 'kept') return;
     if (copying) {
@@ -36,9 +37,18 @@
       if (again) {
         again = false;
         keepStore();
+        return;
       }
+      const then = waiting;
+      waiting = [];
+      then.forEach(function (f) { f(); });
     });
   }
+  // Calls back once what the game saved so far is in the browser's storage.
+  Module.whenStoreKept = function (f) {
+    if (copying) waiting.push(f);
+    else f();
+  };
   Module.keepStore = keepStore;
   Module.flushStore = keepStore;
   addEventListener('pagehide', keepStore);

@@ -1,0 +1,145 @@
+"""The game in the browser, played as a player plays it: scripts inside the
+page, real clicks, taps and keys, progress across reloads and restarts, a
+second tab, a browser that keeps nothing, and no WebGL 2."""
+import os
+import shutil
+import time
+
+from game import read, scenario, started, wait_read
+
+# Where the menu's and the level's controls are on a 1280x720 page.
+PLAY = (640, 400)
+DAY = (460, 380)
+PEDAL = (1193, 605)
+RIGHT = (247, 630)
+
+
+def test_levels_play_to_the_end(ctx):
+    # From boot, through the menu, driven to the finish with every door and
+    # pop-up worked through the screen: 1 (the port), 3 (the check-post) and
+    # 8 (the waterfall road at night).
+    for level in ("01", "03", "08"):
+        scenario(ctx, f"tests/scenarios/levels/level{level}.scenario")
+
+
+def test_menu_scripts(ctx):
+    # The garage's purchase, the game holding while it has lost the focus,
+    # and the settings panel, as on the desktop.
+    for script in ("menu_buy", "runner/window/focus", "settings_panel"):
+        scenario(ctx, f"tests/scenarios/{script}.scenario")
+
+
+def test_click_tap_and_keys(ctx):
+    page = ctx.open("index.html", touch=True)
+    started(page)
+    page.click(*PLAY)
+    wait_read(page, "#Canvas/ModeSelectionPanel.shown", "true", 10)
+    page.touch([DAY])
+    wait_read(page, "MainMenu.NextBtns.shown", "true", 15)
+
+    # In a level: Return closes the pop-ups, the up arrow drives; then two
+    # fingers at once, one on the pedal and one steering right.
+    page.goto(ctx.url + "index.html?level=3")
+    started(page, "Level")
+    for _ in range(6):
+        page.press("Return")
+        time.sleep(0.5)
+    page.key_down("ArrowUp")
+    wait_read(page, "vehicle.speed", lambda v: float(v) > 5, 20)
+    page.key_up("ArrowUp")
+    heading = float(read(page, "vehicle.rotation").split()[1])
+    page.touch_start([PEDAL, RIGHT])
+    wait_read(page, "vehicle.rotation", lambda v: abs(float(v.split()[1]) - heading) > 5, 20)
+    assert float(read(page, "vehicle.speed")) > 5, "the pedal did not hold the speed"
+    page.touch_end()
+
+
+def test_progress_is_kept_across_a_reload(ctx):
+    # Level 1 driven to its end on the page's own store, then the page again.
+    page = scenario(ctx, "tests/scenarios/levels/level01.scenario", keep=True)
+    page.goto(ctx.url + "index.html")
+    started(page)
+    assert read(page, "store.Coin") == "1000", "the level's pay is gone after a reload"
+
+
+def test_purchase_survives_closing_the_browser(ctx):
+    # Closed as soon as the script that bought the bus has ended.
+    profile = ctx.profile()
+    browser = ctx.launch(user_data_dir=profile)
+    scenario(ctx, "tests/web/scenarios/buy_bus.scenario", keep=True, browser=browser)
+    browser.close()
+    page = ctx.launch(user_data_dir=profile).new_page(ctx.url + "index.html")
+    started(page)
+    coins, bus = read(page, "store.Coin"), read(page, "store.Truck1")
+    assert (coins, bus) == ("0", "1"), f"after the purchase: coins {coins}, bus {bus}"
+
+
+def test_second_tab_is_refused(ctx):
+    browser = ctx.launch()
+    first = browser.new_page(ctx.url + "index.html")
+    started(first)
+    second = browser.new_page(ctx.url + "index.html")
+    second.wait_console(r"already open in another tab", 20)
+    time.sleep(2)
+    assert read(second, "scene.name") in ("", "none"), "the second tab started the game"
+    first.close()
+    started(second)
+
+
+def test_browser_that_keeps_nothing(ctx):
+    browser = ctx.launch()
+    page = browser.new_page("about:blank")
+    page.send("Page.enable")
+    page.send("Page.addScriptToEvaluateOnNewDocument", {
+        "source": "indexedDB.open = function () { throw new DOMException('no storage', 'SecurityError'); };"})
+    page.goto(ctx.url + "index.html")
+    page.wait_console(r"keeps no progress", 30)
+    started(page)
+    page.click(*PLAY)
+    wait_read(page, "#Canvas/ModeSelectionPanel.shown", "true", 10)
+
+
+def test_no_webgl2_says_so(ctx):
+    browser = ctx.launch()
+    page = browser.new_page("about:blank")
+    page.send("Page.enable")
+    page.send("Page.addScriptToEvaluateOnNewDocument", {
+        "source": "HTMLCanvasElement.prototype.getContext = function () { return null; };"})
+    page.goto(ctx.url + "index.html")
+    page.wait_for("document.body.innerText.indexOf('no WebGL 2') >= 0", 10)
+    assert not any(path.endswith(".wasm") for path, _, _ in ctx.server.requests), "it downloaded the game"
+
+
+def test_hidden_page_holds(ctx):
+    page = ctx.open("index.html?level=3")
+    started(page, "Level")
+    time.sleep(1)
+    page.hide()
+    wait_read(page, "view.paused", "true", 5)
+    held = read(page, "time.game")
+    time.sleep(1.5)
+    assert read(page, "time.game") == held, "game time went on while the page was hidden"
+    page.show()
+    wait_read(page, "view.paused", "false", 5)
+    wait_read(page, "time.game", lambda t: float(t) > float(held), 5)
+
+
+def test_screenshots(ctx):
+    # The menu and level 3, for the README (scripts/web-screenshots.sh).
+    page = ctx.open("index.html")
+    started(page)
+    time.sleep(2)
+    page.screenshot(os.path.join(ctx.out, "web-menu.png"))
+    page.goto(ctx.url + "index.html?level=3")
+    started(page, "Level")
+    for _ in range(6):
+        page.press("Return")
+        time.sleep(0.5)
+    page.key_down("ArrowUp")
+    wait_read(page, "vehicle.speed", lambda v: float(v) > 20, 30)
+    page.key_up("ArrowUp")
+    page.screenshot(os.path.join(ctx.out, "web-level.png"))
+    target = os.environ.get("SWITCHBACK_WEB_SCREENSHOTS")
+    if target:
+        for name in ("web-menu.png", "web-level.png"):
+            shutil.copy(os.path.join(ctx.out, name), os.path.join(target, name))
