@@ -14,12 +14,18 @@ PEDAL = (1193, 605)
 RIGHT = (247, 630)
 
 
-def test_levels_play_to_the_end(ctx):
-    # From boot, through the menu, driven to the finish with every door and
-    # pop-up worked through the screen: 1 (the port), 3 (the check-post) and
-    # 8 (the waterfall road at night).
-    for level in ("01", "03", "08"):
-        scenario(ctx, f"tests/scenarios/levels/level{level}.scenario")
+# From boot, through the menu, driven to the finish with every door and
+# pop-up worked through the screen.
+def test_level_1_the_port(ctx):
+    scenario(ctx, "tests/scenarios/levels/level01.scenario")
+
+
+def test_level_3_the_check_post(ctx):
+    scenario(ctx, "tests/scenarios/levels/level03.scenario")
+
+
+def test_level_8_the_waterfall_road_at_night(ctx):
+    scenario(ctx, "tests/scenarios/levels/level08.scenario")
 
 
 def test_menu_scripts(ctx):
