@@ -28,7 +28,7 @@ file(GLOB SWITCHBACK_WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/platform/gl/*.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/physics/*.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
-list(FILTER SWITCHBACK_WEB_PLATFORM_SOURCES EXCLUDE REGEX "/platform/(gl/png_file|web/web_main)\\.cpp$")
+list(FILTER SWITCHBACK_WEB_PLATFORM_SOURCES EXCLUDE REGEX "/platform/(gl/png_file|web/web_main|web/bench_hook)\\.cpp$")
 list(APPEND SWITCHBACK_WEB_PLATFORM_SOURCES
   ${CMAKE_SOURCE_DIR}/src/platform/desktop/window.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/desktop/desktop_input.cpp
@@ -44,7 +44,10 @@ foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
 endforeach()
 
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/library_funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
-add_executable(switchback ${CMAKE_SOURCE_DIR}/src/platform/web/web_main.cpp)
+# The page's entry points are in the program itself, where no linker drops
+# them for being called from nowhere in the C++.
+add_executable(switchback ${CMAKE_SOURCE_DIR}/src/platform/web/web_main.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/web/bench_hook.cpp)
 set_target_properties(switchback PROPERTIES SUFFIX ".html")
 target_link_libraries(switchback PRIVATE switchback_platform)
 set(shell ${CMAKE_SOURCE_DIR}/web/shell.html)

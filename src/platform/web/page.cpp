@@ -16,6 +16,7 @@ void keepStore() {
 
 void started() {
   EM_ASM({
+    performance.mark('switchback-first-frame');
     if (Module.gameStarted) Module.gameStarted();
   });
 }

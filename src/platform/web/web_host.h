@@ -6,6 +6,10 @@
 #include "app/window_host.h"
 #include "platform/desktop/window.h"
 
+namespace engine {
+class Runtime;
+}
+
 namespace platform::web {
 
 // The game's canvas in a browser page: the same window, picture, input and
@@ -22,5 +26,8 @@ class WebHost : public app::WindowHost {
 
 // The browser's platform as the core sees it: its canvas, physics and links.
 app::Platform webPlatform();
+
+// The game the page runs, for the page's own hooks (null before it starts).
+engine::Runtime* runningGame();
 
 }  // namespace platform::web

@@ -107,6 +107,11 @@ void frame() {
 
 }  // namespace
 
+engine::Runtime* platform::web::runningGame() {
+  Page& p = thePage();
+  return p.session ? &p.session->runtime() : nullptr;
+}
+
 // The page's tests read the game as its scripts do: the value at a script
 // path (`scene.name`, `store.Coin`, `view.paused`), as `print` shows it.
 // It only reads.
