@@ -7,4 +7,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build-web.sh
-exec python3 tests/web/server.py build/web "$@"
+exec python3 tests/web/server.py build/web --gzip "$@"

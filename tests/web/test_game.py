@@ -113,7 +113,8 @@ def test_no_webgl2_says_so(ctx):
         "source": "HTMLCanvasElement.prototype.getContext = function () { return null; };"})
     page.goto(ctx.url + "index.html")
     page.wait_for("document.body.innerText.indexOf('no WebGL 2') >= 0", 10)
-    assert not any(path.endswith(".wasm") for path, _, _ in ctx.server.requests), "it downloaded the game"
+    time.sleep(1)
+    assert not any(path.endswith(".js") for path, _, _ in ctx.server.requests), "the game was started"
 
 
 def test_hidden_page_holds(ctx):
