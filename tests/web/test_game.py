@@ -150,3 +150,22 @@ def test_screenshots(ctx):
     if target:
         for name in ("web-menu.png", "web-level.png"):
             shutil.copy(os.path.join(ctx.out, name), os.path.join(target, name))
+
+
+def test_plays_offline_after_the_first_visit(ctx):
+    browser = ctx.launch()
+    page = browser.new_page(ctx.url + "index.html")
+    started(page)
+    # The offline worker has kept every file once it is in charge of the page.
+    page.wait_for("navigator.serviceWorker.ready.then(r => !!r.active)", 30)
+    page.wait_for("caches.keys().then(k => k.length > 0)", 30)
+    page.send("Network.enable")
+    page.send("Network.emulateNetworkConditions", {
+        "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+    served = len(ctx.server.requests)
+    page.reload(ignore_cache=False)
+    started(page)
+    page.click(*PLAY)
+    wait_read(page, "#Canvas/ModeSelectionPanel.shown", "true", 10)
+    fetched = [path for path, _, _ in ctx.server.requests[served:] if not path.endswith("sw.js")]
+    assert not fetched, f"fetched from the network: {fetched}"
