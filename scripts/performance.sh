@@ -17,6 +17,9 @@ logic=$("$bench/level_bench" 2>/dev/null | awk '/median/ || /WholeLevel/ || /Lev
 l3=$("${two[@]}" "$bench/render_bench" 300 3 2>/dev/null)
 l8=$("${two[@]}" "$bench/render_bench" 300 8 2>/dev/null)
 soak=$(bash scripts/soak.sh 1000)
+# The browser build beside the desktop's on the same two cores.
+bash scripts/build-web.sh >/dev/null 2>&1
+web=$(python3 bench/web_bench.py --cores 0,1 2>/dev/null)
 # Beside another desktop game, when the machine has it and Xvfb: both from
 # start to their first menu frame in the same 1280x720 X server.
 other=/usr/games/supertuxkart
@@ -77,6 +80,19 @@ field() { echo "$1" | awk -v k="$2" 'index($0, k) == 1 { sub(k, ""); print $1 " 
   echo
   echo '```'
   echo "$side"
+  echo '```'
+  echo
+  echo "## In the browser (two cores, \`bench/web_bench.py\`)"
+  echo
+  echo "The browser build in headless Chromium (its software WebGL) beside the native"
+  echo "\`render_bench\`, in one run on the same two cores: the same level scene after"
+  echo "its first pop-up, each frame finished before the next; the files a first"
+  echo "visit downloads, compressed as a server sends them; the start page opened"
+  echo "from a local server with an empty cache, to the game's first frame; and the"
+  echo "tab's renderer process at its peak after driving in level 8."
+  echo
+  echo '```'
+  echo "$web"
   echo '```'
   echo
   echo "## A soak (\`scripts/soak.sh\`)"

@@ -13,6 +13,7 @@ The folder is served at /, and with `tests` given, that folder at /tests/ as
 well, so a page can fetch a scenario from the same origin as itself.
 """
 import argparse
+import email.utils
 import gzip
 import http.server
 import os
@@ -174,6 +175,17 @@ def _handler_for(server):
                     self.wfile.write(message)
                 server._count(self.path, 404, len(message) if body else 0)
                 return
+            # A file the browser already has is answered with "not modified",
+            # as any web host does: the offline worker's copy of the files
+            # then costs no second download.
+            modified = email.utils.formatdate(os.stat(full).st_mtime, usegmt=True)
+            if self.headers.get("If-Modified-Since") == modified:
+                self.send_response(304)
+                self.send_header("Last-Modified", modified)
+                self.send_header("Cache-Control", "no-cache")
+                self.end_headers()
+                server._count(self.path, 304, 0)
+                return
             ext = os.path.splitext(full)[1].lower()
             accepts_gzip = "gzip" in self.headers.get("Accept-Encoding", "")
             squeeze = server.gzip and ext in COMPRESSIBLE and accepts_gzip
@@ -186,6 +198,7 @@ def _handler_for(server):
             self.send_header("Content-Type", TYPES.get(ext, "application/octet-stream"))
             self.send_header("Content-Length", str(len(data)))
             self.send_header("Cache-Control", "no-cache")
+            self.send_header("Last-Modified", modified)
             if server.gzip:
                 self.send_header("Vary", "Accept-Encoding")
             if squeeze:
