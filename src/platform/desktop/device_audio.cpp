@@ -80,7 +80,8 @@ std::unique_ptr<DeviceAudio> DeviceAudio::open(const std::vector<engine::SoundRe
   audio->rate_ = got.freq;
   audio->driver_ = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
   // Rendering every clip takes longer than the game needs to draw its first
-  // frame: it happens beside the game, which hears nothing until it is done.
+  // frame: it happens beside the game (on a thread, or a few clips a frame),
+  // which hears nothing until it is done.
   if (onThread) {
     audio->preparing_ = std::thread(&DeviceAudio::prepare, audio.get(), recipes);
   } else {

@@ -28,7 +28,7 @@ struct Page {
   bool scenario = false;
   bool started = false;
   bool over = false;
-  double last = 0;
+  double last = 0;  // when the last frame was made, in the page's milliseconds
 };
 
 Page& thePage() {
@@ -59,14 +59,15 @@ std::vector<std::string> arguments(int argc, char** argv, bool& scenario) {
   return args;
 }
 
-// A script plays on the fixed clock as fast as it goes: frames for about
-// half a screen refresh each time the page calls, only the first drawn.
+// The run is over: the page's title or end screen says how.
 void finish(Page& p) {
   p.over = true;
   emscripten_cancel_main_loop();
   platform::web::page::ended(p.scenario, p.session->exitCode());
 }
 
+// A script plays on the fixed clock as fast as it goes: frames for about
+// half a screen refresh each time the page calls, only the first drawn.
 bool scriptFrames(Page& p) {
   engine::Runtime& rt = p.session->runtime();
   const double until = emscripten_get_now() + 8;
