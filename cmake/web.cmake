@@ -10,10 +10,10 @@ set(SWITCHBACK_WEB_OUT "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the pag
 
 # The toolchain's library still has coroutines under their experimental
 # name: the compiler warns at each one that it will stop reading that name.
-add_compile_options(-Wno-deprecated-experimental-coroutine -fexceptions)
+add_compile_options(-Wno-deprecated-experimental-coroutine -fwasm-exceptions)
 # SDL's own headers, not the toolchain's SDL 1 ones it would otherwise put first.
 add_compile_options(-sUSE_SDL=0)
-add_link_options(-fexceptions)
+add_link_options(-fwasm-exceptions)
 
 add_library(switchback_core STATIC ${SWITCHBACK_SOURCES})
 target_include_directories(switchback_core PUBLIC ${CMAKE_SOURCE_DIR}/src)
