@@ -96,10 +96,14 @@ def main():
     print(f"web level {args.level} {web:.1f} fps")
     print(f"web/native {web / native:.2f}")
     print(f"download gzip {compressed / 1e6:.2f} MB ({raw / 1e6:.2f} MB uncompressed)")
-    print(f"served gzip {sent / 1e6 / 3:.2f} MB a first visit")
+    print(f"served gzip {sent / 1e6 / 3:.2f} MB a first visit (with the offline worker's copy)")
     print(f"first frame {statistics.median(firsts):.0f} ms (median of 3: "
           + ", ".join(f"{f:.0f}" for f in firsts) + ")")
-    print(f"tab peak level 8 {tab_peak:.0f} MB (renderer process)")
+    # Chromium's own code and data, mapped into every tab, are most of a
+    # renderer's resident memory; what the tab holds of its own is private.
+    print(f"tab private level 8 {memory.get('renderer_private', 0) / 2**20:.0f} MB "
+          "(the renderer's own memory, as the browser's task manager counts it)")
+    print(f"tab peak resident level 8 {tab_peak:.0f} MB (with the browser's shared code)")
     print(f"wasm memory level 8 {memory.get('wasm_memory', 0) / 2**20:.0f} MB")
     print(f"gpu process level 8 {memory.get('gpu_private', 0) / 2**20:.0f} MB private")
 

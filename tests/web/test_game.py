@@ -42,6 +42,13 @@ def test_click_tap_and_keys(ctx):
     wait_read(page, "#Canvas/ModeSelectionPanel.shown", "true", 10)
     page.touch([DAY])
     wait_read(page, "MainMenu.NextBtns.shown", "true", 15)
+    # Back, as a phone's back gesture goes: the browser's history, which the
+    # page turns into the game's back key (on the main menu: the exit dialog).
+    page.goto(ctx.url + "index.html")
+    started(page)
+    page.evaluate("history.back()")
+    wait_read(page, "MainMenu.exitPanel.shown", "true", 10)
+    assert page.url().endswith("index.html"), "back left the page"
 
     # In a level: Return closes the pop-ups, the up arrow drives; then two
     # fingers at once, one on the pedal and one steering right.

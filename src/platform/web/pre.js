@@ -57,6 +57,15 @@
     if (Module._switchback_visibility) Module._switchback_visibility(hidden ? 1 : 0);
     if (hidden) keepStore();
   });
+  // Back (a phone's back gesture, the browser's button) is the game's back
+  // key: the page keeps an entry of its own on top of the history for it.
+  if (!scenario && window.history && history.pushState) {
+    history.pushState({switchback: true}, '');
+    addEventListener('popstate', function () {
+      if (Module._switchback_back) Module._switchback_back();
+      history.pushState({switchback: true}, '');
+    });
+  }
   // For tests and the curious: the game's state at a script path, read only.
   Module.read = function (path) {
     return Module.ccall('switchback_read', 'string', ['string'], [path]);

@@ -148,6 +148,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE void switchback_visibility(int hidden) {
   std::printf("switchback: the page is hidden: the game %s\n", rt.held() ? "holds" : "goes on");
 }
 
+// The phone's back gesture (the browser's back button): the game's back key,
+// as on a phone's own app, rather than leaving the page.
+extern "C" EMSCRIPTEN_KEEPALIVE void switchback_back() {
+  Page& p = thePage();
+  if (!p.session || p.scenario || p.over) return;
+  for (auto type : {engine::InputEvent::Type::KeyDown, engine::InputEvent::Type::KeyUp}) {
+    engine::InputEvent e;
+    e.type = type;
+    e.key = "AC Back";
+    p.session->runtime().inputBackend().inject(e);
+  }
+}
+
 int main(int argc, char** argv) {
   // The desktop's choice of drivers names none a browser has.
   setenv("SDL_VIDEODRIVER", "emscripten", 1);
