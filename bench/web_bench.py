@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.join(REPO, "tests", "web"))
 sys.dont_write_bytecode = True
 
 from browser import Browser  # noqa: E402
-from game import started, wait_read  # noqa: E402
+from game import drive_off, started  # noqa: E402
 from server import Server  # noqa: E402
 
 WEB = os.path.join(REPO, "build", "web")
@@ -78,15 +78,8 @@ def main():
             web = page.evaluate(f"Module._switchback_bench_frames({args.frames})",
                                 timeout=600)
         with Browser.launch() as browser:
-            page = browser.new_page(server.url + "index.html?level=8")
-            started(page, "Level")
-            for _ in range(6):
-                page.press("Return")
-                time.sleep(0.3)
-            page.key_down("ArrowUp")
-            wait_read(page, "vehicle.speed", lambda v: float(v) > 20, 60)
-            time.sleep(10)
-            page.key_up("ArrowUp")
+            page = browser.new_page(server.url + "index.html")
+            drive_off(page, 8, 20, timeout=60, keep_driving=10)
             pid = page.renderer_pid()
             tab_peak = peak_kb(pid) / 1024 if pid else float("nan")
             memory = page.memory()

@@ -40,6 +40,21 @@ def started(page, scene="MainMenu", timeout=60):
     wait_read(page, "scene.name", scene, timeout)
 
 
+def drive_off(page, level, speed, timeout=30, keep_driving=0.0):
+    """Opens the level as `index.html?level=N` does, closes its pop-ups with
+    Return (a pop-up's main button) and drives with the up arrow until the
+    bus goes at speed km/h, then keep_driving seconds more."""
+    page.goto(page.url().split("index.html")[0] + f"index.html?level={level}")
+    started(page, "Level")
+    for _ in range(6):
+        page.press("Return")
+        time.sleep(0.5)
+    page.key_down("ArrowUp")
+    wait_read(page, "vehicle.speed", lambda v: float(v) > speed, timeout)
+    time.sleep(keep_driving)
+    page.key_up("ArrowUp")
+
+
 def scenario(ctx, path, keep=False, browser=None, timeout=240):
     """Runs a scenario script in the page as `index.html?scenario=PATH` does;
     fails with the script's own lines unless it ends with exit 0 and its

@@ -5,7 +5,7 @@ import os
 import shutil
 import time
 
-from game import read, scenario, started, wait_read
+from game import drive_off, read, scenario, started, wait_read
 
 # Where the menu's and the level's controls are on a 1280x720 page.
 PLAY = (640, 400)
@@ -52,14 +52,7 @@ def test_click_tap_and_keys(ctx):
 
     # In a level: Return closes the pop-ups, the up arrow drives; then two
     # fingers at once, one on the pedal and one steering right.
-    page.goto(ctx.url + "index.html?level=3")
-    started(page, "Level")
-    for _ in range(6):
-        page.press("Return")
-        time.sleep(0.5)
-    page.key_down("ArrowUp")
-    wait_read(page, "vehicle.speed", lambda v: float(v) > 5, 20)
-    page.key_up("ArrowUp")
+    drive_off(page, 3, 5)
     heading = float(read(page, "vehicle.rotation").split()[1])
     page.touch_start([PEDAL, RIGHT])
     wait_read(page, "vehicle.rotation", lambda v: abs(float(v.split()[1]) - heading) > 5, 20)
@@ -139,19 +132,13 @@ def test_hidden_page_holds(ctx):
 
 
 def test_screenshots(ctx):
-    # The menu and level 3, for the README (scripts/web-screenshots.sh).
+    # The menu and level 3, for the README: with SWITCHBACK_WEB_SCREENSHOTS=DIR
+    # they are copied there (docs/screenshots).
     page = ctx.open("index.html")
     started(page)
     time.sleep(2)
     page.screenshot(os.path.join(ctx.out, "web-menu.png"))
-    page.goto(ctx.url + "index.html?level=3")
-    started(page, "Level")
-    for _ in range(6):
-        page.press("Return")
-        time.sleep(0.5)
-    page.key_down("ArrowUp")
-    wait_read(page, "vehicle.speed", lambda v: float(v) > 20, 30)
-    page.key_up("ArrowUp")
+    drive_off(page, 3, 20)
     page.screenshot(os.path.join(ctx.out, "web-level.png"))
     target = os.environ.get("SWITCHBACK_WEB_SCREENSHOTS")
     if target:
