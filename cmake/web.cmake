@@ -69,9 +69,12 @@ file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 set_property(TARGET switchback APPEND PROPERTY LINK_DEPENDS ${content_files})
 
 # The page put together: the game's files, the app's manifest, icons and
-# offline worker, with the sizes and the file list written in.
-add_custom_command(TARGET switchback POST_BUILD
+# offline worker, with the sizes and the file list written in. It runs at
+# every build (it only copies what changed), so that an edit to the worker
+# or the manifest alone reaches the page too.
+add_custom_target(web_page ALL
   COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_CURRENT_BINARY_DIR} -DOUT=${SWITCHBACK_WEB_OUT}
     -DSOURCE=${CMAKE_SOURCE_DIR} -DVERSION=${PROJECT_VERSION}
     -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
+  DEPENDS switchback
   COMMENT "Putting the page together in ${SWITCHBACK_WEB_OUT}")

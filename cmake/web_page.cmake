@@ -1,6 +1,7 @@
 # Puts the browser build's page together in OUT from what the link made in
 # BUILD: the start page with the download sizes written in, the game's files,
 # and the installable app's manifest, icons and offline worker.
+cmake_minimum_required(VERSION 3.25)  # the new rules: "@NAME@" is text here, not a variable
 file(MAKE_DIRECTORY ${OUT})
 foreach(f switchback.js switchback.wasm switchback.data)
   file(COPY_FILE ${BUILD}/${f} ${OUT}/${f} ONLY_IF_DIFFERENT)

@@ -146,6 +146,18 @@ def test_screenshots(ctx):
             shutil.copy(os.path.join(ctx.out, name), os.path.join(target, name))
 
 
+def test_the_page_has_its_build_written_in(ctx):
+    # Each build names its offline cache anew (or an old build's files would
+    # be kept for ever) and writes the download's sizes into the start page.
+    root = os.path.join(ctx.repo, "build", "web")
+    for name, placeholders in (("sw.js", ("@VERSION@", "@FILES@")),
+                               ("index.html", ("@WASM_BYTES@", "@DATA_BYTES@"))):
+        with open(os.path.join(root, name)) as file:
+            text = file.read()
+        left = [p for p in placeholders if p in text]
+        assert not left, f"{name} still has {left}"
+
+
 def test_plays_offline_after_the_first_visit(ctx):
     browser = ctx.launch()
     page = browser.new_page(ctx.url + "index.html")
