@@ -4,6 +4,7 @@ second tab, a browser that keeps nothing, and no WebGL 2."""
 import os
 import shutil
 import time
+import urllib.request
 
 from game import drive_off, read, scenario, started, wait_read
 
@@ -149,11 +150,10 @@ def test_screenshots(ctx):
 def test_the_page_has_its_build_written_in(ctx):
     # Each build names its offline cache anew (or an old build's files would
     # be kept for ever) and writes the download's sizes into the start page.
-    root = os.path.join(ctx.repo, "build", "web")
     for name, placeholders in (("sw.js", ("@VERSION@", "@FILES@")),
                                ("index.html", ("@WASM_BYTES@", "@DATA_BYTES@"))):
-        with open(os.path.join(root, name)) as file:
-            text = file.read()
+        with urllib.request.urlopen(ctx.url + name) as response:
+            text = response.read().decode()
         left = [p for p in placeholders if p in text]
         assert not left, f"{name} still has {left}"
 
