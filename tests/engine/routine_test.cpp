@@ -206,3 +206,35 @@ TEST(DelayedCall, CallsTheOperationByNameAfterGameTime) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// Awaits a chain of `depth` routines, each awaiting the next; the last waits
+// one frame when asked to, the rest finish as soon as the one they await does.
+Routine nested(int depth, bool waitAtBottom, int& finished) {
+  if (depth > 0)
+    co_await nested(depth - 1, waitAtBottom, finished);
+  else if (waitAtBottom)
+    co_await engine::nextFrame();
+  ++finished;
+}
+
+// Routines hand control to each other through a trampoline rather than by
+// resuming one another: a deep chain that finishes at once, or after a wait
+// at its bottom, does not grow the stack with its depth.
+TEST(Routine, DeepChainsOfAwaitedRoutinesKeepTheStackFlat) {
+  for (bool waitAtBottom : {false, true}) {
+    TestEngine e;
+    auto& probe = e.spawn("P").addComponent<Probe>();
+    int finished = 0;
+    constexpr int kDepth = 200'000;
+    probe.startRoutine("deep", nested(kDepth, waitAtBottom, finished));
+    EXPECT_EQ(finished, waitAtBottom ? 0 : kDepth + 1);
+    e.frames(2);
+    EXPECT_EQ(finished, kDepth + 1) << (waitAtBottom ? "after a wait" : "at once");
+  }
+}
+
+}  // namespace
+}  // namespace enginetest
