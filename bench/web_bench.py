@@ -20,7 +20,7 @@ REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(REPO, "tests", "web"))
 sys.dont_write_bytecode = True
 
-from browser import Browser  # noqa: E402
+from browser import GL_ARGS, SYSTEM_GL_ARGS, Browser  # noqa: E402
 from game import drive_off, started  # noqa: E402
 from server import Server  # noqa: E402
 
@@ -30,12 +30,19 @@ START_FILES = ("index.html", "switchback.js", "switchback.wasm", "switchback.dat
 
 
 def native_fps(cores, frames, level):
-    env = dict(os.environ, LP_NUM_THREADS=str(len(cores)), SDL_VIDEODRIVER="offscreen",
-               SDL_AUDIODRIVER="dummy")
+    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
     out = subprocess.run([os.path.join(REPO, "build", "release", "bench", "render_bench"),
                           str(frames), str(level)], env=env, capture_output=True, text=True,
                          check=True).stdout
     return float(re.search(rf"level {level} frame\s+([\d.]+) fps", out).group(1))
+
+
+def web_fps(server, level, frames, gl_args):
+    with Browser.launch(gl_args=gl_args) as browser:
+        page = browser.new_page(server.url + f"index.html?level={level}")
+        started(page, "Level")
+        time.sleep(3)
+        return page.evaluate(f"Module._switchback_bench_frames({frames})", timeout=600)
 
 
 def peak_kb(pid):
@@ -53,8 +60,10 @@ def main():
     parser.add_argument("--level", type=int, default=3)
     args = parser.parse_args()
     cores = {int(c) for c in args.cores.split(",")}
-    # Chromium and every process it starts inherit these cores.
+    # Chromium and every process it starts inherit these cores, and Mesa's
+    # renderer as many threads, natively and in the browser alike.
     os.sched_setaffinity(0, cores)
+    os.environ["LP_NUM_THREADS"] = str(len(cores))
 
     native = native_fps(cores, args.frames, args.level)
 
@@ -71,12 +80,8 @@ def main():
                 firsts.append(page.evaluate(
                     "performance.getEntriesByName('switchback-first-frame')[0].startTime"))
         sent = server.bytes_sent
-        with Browser.launch() as browser:
-            page = browser.new_page(server.url + f"index.html?level={args.level}")
-            started(page, "Level")
-            time.sleep(3)
-            web = page.evaluate(f"Module._switchback_bench_frames({args.frames})",
-                                timeout=600)
+        web = web_fps(server, args.level, args.frames, GL_ARGS)
+        web_system = web_fps(server, args.level, args.frames, SYSTEM_GL_ARGS)
         with Browser.launch() as browser:
             page = browser.new_page(server.url + "index.html")
             drive_off(page, 8, 20, timeout=60, keep_driving=10)
@@ -86,8 +91,10 @@ def main():
 
     print(f"cores {len(cores)}")
     print(f"native level {args.level} {native:.1f} fps")
-    print(f"web level {args.level} {web:.1f} fps")
+    print(f"web level {args.level} {web:.1f} fps (Chromium's own software WebGL)")
     print(f"web/native {web / native:.2f}")
+    print(f"web level {args.level} {web_system:.1f} fps (WebGL on the desktop's software GL)")
+    print(f"web/native on one renderer {web_system / native:.2f}")
     print(f"download gzip {compressed / 1e6:.2f} MB ({raw / 1e6:.2f} MB uncompressed)")
     print(f"served gzip {sent / 1e6 / 3:.2f} MB a first visit (with the offline worker's copy)")
     print(f"first frame {statistics.median(firsts):.0f} ms (median of 3: "

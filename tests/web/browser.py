@@ -34,6 +34,10 @@ CONSOLE_TAIL = 20
 # Chromium 156 still falls back to it unasked, but that fallback is on its
 # way out, so it is asked for by name.
 GL_ARGS = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"]
+# The system's own GL (on these machines Mesa's llvmpipe, the software
+# renderer the desktop build draws with) through ANGLE, which Chromium does
+# not pick by itself: for setting the two builds side by side on one renderer.
+SYSTEM_GL_ARGS = ["--use-gl=angle", "--use-angle=gl-egl", "--ignore-gpu-blocklist"]
 
 
 class BrowserError(Exception):
@@ -110,12 +114,13 @@ class Browser:
 
     @classmethod
     def launch(cls, user_data_dir=None, window_size=(1280, 720), unthrottled=False,
-               extra_args=(), executable=None, timeout=DEFAULT_TIMEOUT):
+               extra_args=(), executable=None, timeout=DEFAULT_TIMEOUT, gl_args=None):
         """Starts a browser. Without user_data_dir the profile is a fresh
         temporary folder that goes when the browser does; with one, the
         folder is kept, so a later launch on it finds what the page stored.
         unthrottled lifts the vsync and frame-rate caps, for benchmarks that
-        count frames."""
+        count frames. gl_args: the flags that choose WebGL's renderer
+        (GL_ARGS unless given)."""
         executable = executable or find_chromium()
         owns_profile = user_data_dir is None
         profile = tempfile.mkdtemp(prefix="switchback-chromium-") if owns_profile else str(user_data_dir)
@@ -130,7 +135,7 @@ class Browser:
             # Headless, the screen is 800x600 unless told; a game that sizes
             # itself to the screen must not see one smaller than its window.
             f"--screen-info={{{max(width, 1920)}x{max(height, 1080)}}}",
-        ] + GL_ARGS + [
+        ] + (GL_ARGS if gl_args is None else list(gl_args)) + [
             # The machines the tests run on have no network, and every
             # background fetch Chromium tries there only adds noise and time.
             "--no-first-run",
