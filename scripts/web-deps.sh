@@ -14,14 +14,6 @@ sudo=""
 if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 
-missing=()
-while read -r pkg; do
-  [[ -z "$pkg" || "$pkg" == \#* ]] && continue
-  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$pkg")
-  fi
-done < scripts/packages-web.txt
-
 # apt-get source only sees source packages through deb-src entries, which a
 # stock Debian 12 install does not have.
 updated=0
@@ -33,11 +25,7 @@ if ! grep -qsrE '^[[:space:]]*(Types:.*\<deb-src\>|deb-src[[:space:]])' \
   $sudo apt-get update -qq
   updated=1
 fi
-if ((${#missing[@]})); then
-  echo "web-deps: installing ${missing[*]}"
-  if ((!updated)); then $sudo apt-get update -qq; updated=1; fi
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash scripts/install-packages.sh scripts/packages-web.txt
 
 sources=(libsdl2 bullet yaml-cpp sqlite3 freetype libsdl2-ttf)
 # One "package=version" a line, the newest version apt knows of each. One

@@ -23,6 +23,19 @@ void resumeChain(coro::coroutine_handle<> h);
 // From inside a suspension: the routine to run once the current one is off the stack.
 void resumeNext(coro::coroutine_handle<> h) noexcept;
 
+// The final suspension of a coroutine that may be awaited by another (the
+// promise's `continuation`): the awaiting one goes on through the
+// trampoline, not by being resumed from here, so no stack grows with nesting
+// and no toolchain needs tail calls for it.
+struct ContinueAwaiting {
+  bool await_ready() noexcept { return false; }
+  template <class Promise>
+  void await_suspend(coro::coroutine_handle<Promise> h) noexcept {
+    if (auto c = h.promise().continuation) resumeNext(c);
+  }
+  void await_resume() noexcept {}
+};
+
 // A timed sequence: a coroutine of steps separated by waits in scaled game time
 // or by single frames. Started through a behaviour, resumed by the scheduler.
 class [[nodiscard]] Routine {
@@ -38,17 +51,7 @@ class [[nodiscard]] Routine {
       return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
     }
     coro::suspend_always initial_suspend() noexcept { return {}; }
-    // A finished routine hands control back to the one awaiting it through
-    // the trampoline, not by resuming it from here: no stack grows with
-    // nesting, and no toolchain needs tail calls for it.
-    struct FinalAwaiter {
-      bool await_ready() noexcept { return false; }
-      void await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
-        if (auto c = h.promise().continuation) resumeNext(c);
-      }
-      void await_resume() noexcept {}
-    };
-    FinalAwaiter final_suspend() noexcept { return {}; }
+    ContinueAwaiting final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
   };

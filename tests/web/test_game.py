@@ -93,13 +93,19 @@ def test_second_tab_is_refused(ctx):
     started(second)
 
 
-def test_browser_that_keeps_nothing(ctx):
-    browser = ctx.launch()
-    page = browser.new_page("about:blank")
+def open_in_a_browser_that(ctx, script):
+    """The game's page in a browser changed by script, run before any of the
+    page's own."""
+    page = ctx.launch().new_page("about:blank")
     page.send("Page.enable")
-    page.send("Page.addScriptToEvaluateOnNewDocument", {
-        "source": "indexedDB.open = function () { throw new DOMException('no storage', 'SecurityError'); };"})
+    page.send("Page.addScriptToEvaluateOnNewDocument", {"source": script})
     page.goto(ctx.url + "index.html")
+    return page
+
+
+def test_browser_that_keeps_nothing(ctx):
+    page = open_in_a_browser_that(
+        ctx, "indexedDB.open = function () { throw new DOMException('no storage', 'SecurityError'); };")
     page.wait_console(r"keeps no progress", 30)
     started(page)
     page.click(*PLAY)
@@ -107,12 +113,8 @@ def test_browser_that_keeps_nothing(ctx):
 
 
 def test_no_webgl2_says_so(ctx):
-    browser = ctx.launch()
-    page = browser.new_page("about:blank")
-    page.send("Page.enable")
-    page.send("Page.addScriptToEvaluateOnNewDocument", {
-        "source": "HTMLCanvasElement.prototype.getContext = function () { return null; };"})
-    page.goto(ctx.url + "index.html")
+    page = open_in_a_browser_that(
+        ctx, "HTMLCanvasElement.prototype.getContext = function () { return null; };")
     page.wait_for("document.body.innerText.indexOf('no WebGL 2') >= 0", 10)
     time.sleep(1)
     assert not any(path.endswith(".js") for path, _, _ in ctx.server.requests), "the game was started"

@@ -26,7 +26,6 @@ bool Playback::more() const {
 
 int Playback::finish() {
   const std::string summary = replay::summaryLine(rt_);
-  rt_.setInputBackend(nullptr);
   std::printf("%s\n", summary.c_str());
   if (!player_->done()) {
     std::printf("%s: stopped at frame %zu of %zu\n", file_.c_str(), player_->played(),

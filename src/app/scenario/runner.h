@@ -33,10 +33,9 @@ class Runner {
   int run();
 
   // The same, for a host that runs the frames: start() plays the script up
-  // to the first frame it needs; after each frame the host runs while the
-  // script waits, frameDone() plays on to the next, until done().
+  // to the first frame it needs; after each frame the host runs,
+  // frameDone() plays on to the next, until done().
   void start();
-  bool waiting() const { return bool(waiting_); }
   void frameDone();
   bool done() const;
   int exitCode() const;

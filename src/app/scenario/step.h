@@ -23,14 +23,7 @@ class [[nodiscard]] Step {
       return Step(engine::coro::coroutine_handle<promise_type>::from_promise(*this));
     }
     engine::coro::suspend_always initial_suspend() noexcept { return {}; }
-    struct FinalAwaiter {
-      bool await_ready() noexcept { return false; }
-      void await_suspend(engine::coro::coroutine_handle<promise_type> h) noexcept {
-        if (auto c = h.promise().continuation) engine::resumeNext(c);
-      }
-      void await_resume() noexcept {}
-    };
-    FinalAwaiter final_suspend() noexcept { return {}; }
+    engine::ContinueAwaiting final_suspend() noexcept { return {}; }
     void return_value(bool v) { value = v; }
     void unhandled_exception() { error = std::current_exception(); }
   };

@@ -16,7 +16,7 @@ std::unique_ptr<app::WindowHost> openWindow(const app::WindowRequest& request, s
   o.vsync = !request.scenario;  // a script's frames are drawn as fast as they are made
   auto window = Window::open(o, error);
   if (!window) return nullptr;
-  return std::make_unique<DesktopHost>(std::move(window), request);
+  return std::make_unique<DesktopHost>(std::move(window));
 }
 
 std::unique_ptr<engine::UrlOpener> urlOpener() {

@@ -10,13 +10,11 @@ namespace platform {
 // The game's desktop window: plugs its picture, input and sound into the engine.
 class DesktopHost : public app::WindowHost {
  public:
-  DesktopHost(std::unique_ptr<Window> window, const app::WindowRequest& request)
-      : window_(std::move(window)), request_(request) {}
+  explicit DesktopHost(std::unique_ptr<Window> window) : window_(std::move(window)) {}
   void attach(engine::Runtime& rt) override;
 
  private:
   std::unique_ptr<Window> window_;
-  app::WindowRequest request_;
 };
 
 }  // namespace platform

@@ -50,7 +50,6 @@
     else f();
   };
   Module.keepStore = keepStore;
-  Module.flushStore = keepStore;
   addEventListener('pagehide', keepStore);
   addEventListener('visibilitychange', function () {
     const hidden = document.visibilityState === 'hidden';
