@@ -54,7 +54,10 @@ set(shell ${CMAKE_SOURCE_DIR}/web/shell.html)
 set(pre ${CMAKE_SOURCE_DIR}/src/platform/web/pre.js)
 set_property(TARGET switchback APPEND PROPERTY LINK_DEPENDS ${shell} ${pre})
 target_link_options(switchback PRIVATE
-  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFULL_ES3 -sGL_PREINITIALIZED_CONTEXT
+  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFULL_ES3
+  # The game uses no WebGL extension; enabling every one the browser has costs
+  # a software GL a fifth of a second at the start.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web
   -lidbfs.js -sMINIFY_HTML=0 "-sEXPORTED_RUNTIME_METHODS=['ccall']"
   # SDL's audio calls these from its JavaScript; the list is in a file so

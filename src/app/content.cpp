@@ -25,21 +25,22 @@ fs::path contentDir(const char* argv0) {
   return SWITCHBACK_CONTENT_DIR;
 }
 
-std::vector<engine::SceneEntry> loadBuildOrder(const fs::path& content,
-                                               std::vector<std::string>& errors,
-                                               const engine::SceneAssets& assets) {
-  std::vector<engine::SceneEntry> scenes;
+bool readBuildOrder(const fs::path& content, std::vector<engine::SceneEntry>& scenes,
+                    std::vector<std::string>& errors, const engine::SceneAssets& assets) {
+  std::vector<std::shared_ptr<const engine::SceneFile>> read(scenes.size());
   bool ok = true;
-  for (const char* name : kBuildOrder) {
+  for (std::size_t i = 0; i < scenes.size(); ++i) {
+    if (scenes[i].file) continue;
     std::vector<engine::SceneError> sceneErrors;
-    auto file = engine::SceneFile::load(content / "scenes" / (std::string(name) + ".yaml"),
-                                        sceneErrors, assets);
+    read[i] = engine::SceneFile::load(content / "scenes" / (scenes[i].name + ".yaml"), sceneErrors,
+                                      assets);
     for (const auto& e : sceneErrors) errors.push_back(e.text());
-    if (!file) ok = false;
-    scenes.push_back({name, std::move(file)});
+    if (!read[i]) ok = false;
   }
-  if (!ok) scenes.clear();
-  return scenes;
+  if (!ok) return false;
+  for (std::size_t i = 0; i < scenes.size(); ++i)
+    if (read[i]) scenes[i].file = std::move(read[i]);
+  return true;
 }
 
 }  // namespace app

@@ -16,10 +16,10 @@ inline constexpr const char* kBuildOrder[] = {"Loader", "MainMenu", "Level"};
 // (an installed or a built tree), else the source tree it was built from.
 std::filesystem::path contentDir(const char* argv0);
 
-// Loads and validates every scene of the build order, with the names they
-// give of the assets; on any error returns an empty list and the error lines.
-std::vector<engine::SceneEntry> loadBuildOrder(const std::filesystem::path& content,
-                                               std::vector<std::string>& errors,
-                                               const engine::SceneAssets& assets = {});
+// Reads and validates the scenes of the build order that have no file yet,
+// with the names they give of the assets; on any error adds the error lines
+// and gives false, leaving the entries as they were.
+bool readBuildOrder(const std::filesystem::path& content, std::vector<engine::SceneEntry>& scenes,
+                    std::vector<std::string>& errors, const engine::SceneAssets& assets = {});
 
 }  // namespace app

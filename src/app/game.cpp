@@ -6,6 +6,7 @@
 #include "app/content.h"
 #include "app/game_classes.h"
 #include "engine/audio/recipe_reader.h"
+#include "engine/log.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/store/store_location.h"
@@ -13,26 +14,32 @@
 
 namespace app {
 
+namespace {
+
+std::string notValid(const std::vector<std::string>& errors) {
+  std::string text = "the game's scenes are not valid:";
+  for (const auto& e : errors) text += "\n" + e;
+  return text;
+}
+
+}  // namespace
+
 std::unique_ptr<Game> Game::create(const GameOptions& options, std::string& error) {
   registerAllClasses();
-  const std::filesystem::path content = contentDir(options.argv0);
-  // The sound recipes first: the scenes may name only clips they make. Faults
-  // in them are reported where the sound is made; a clip left out keeps its
-  // scene's length.
-  std::vector<engine::SceneError> soundErrors;
-  std::vector<engine::SoundRecipe> recipes =
-      engine::readRecipeFolder(content / "sounds", soundErrors);
-  engine::SceneAssets assets;
-  std::error_code ec;
-  if (std::filesystem::is_directory(content / "sounds", ec)) {
-    assets.sounds.emplace();
-    for (const engine::SoundRecipe& r : recipes) assets.sounds->insert(r.name);
-  }
-  std::vector<std::string> sceneErrors;
-  auto scenes = loadBuildOrder(content, sceneErrors, assets);
-  if (scenes.empty()) {
-    error = "the game's scenes are not valid:";
-    for (const auto& e : sceneErrors) error += "\n" + e;
+  std::unique_ptr<Game> game(new Game());
+  game->content_ = contentDir(options.argv0);
+  for (const char* name : kBuildOrder) game->scenes_.push_back({name, nullptr});
+  if (options.scenesLater) {
+    // The first scene alone now, ahead of the sounds (the splash plays
+    // none); it must be valid for the run to start.
+    std::vector<engine::SceneEntry> first{game->scenes_.front()};
+    std::vector<std::string> sceneErrors;
+    if (!readBuildOrder(game->content_, first, sceneErrors)) {
+      error = notValid(sceneErrors);
+      return nullptr;
+    }
+    game->scenes_.front() = first.front();
+  } else if (!game->readScenes(error)) {
     return nullptr;
   }
 
@@ -54,17 +61,47 @@ std::unique_ptr<Game> Game::create(const GameOptions& options, std::string& erro
     store = std::make_unique<engine::MemoryStore>();
   }
 
-  auto rt = std::make_unique<engine::Runtime>(std::move(store));
-  // The clips' lengths, in every mode: a sound lasts as long as its clip.
-  for (const engine::SoundRecipe& r : recipes) rt->clips().set(r.name, r.length);
-  rt->setFixedFrameRate(options.fps);
+  game->runtime_ = std::make_unique<engine::Runtime>(std::move(store));
+  engine::Runtime& rt = *game->runtime_;
+  game->setUp(rt);
+  rt.setFixedFrameRate(options.fps);
   // The player's effects volume, from the start of any run; a value out of
   // range in the file is clamped, never trusted.
-  if (rt->store().hasFloat(state::keys::effectsVolume))
-    rt->app().setEffectsVolume(rt->store().getFloat(state::keys::effectsVolume));
-  if (!options.openLinks) rt->app().setUrlOpener(std::make_unique<engine::NoUrlOpener>());
-  rt->scenes().setBuildOrder(std::move(scenes));
-  return std::unique_ptr<Game>(new Game(std::move(rt)));
+  if (rt.store().hasFloat(state::keys::effectsVolume))
+    rt.app().setEffectsVolume(rt.store().getFloat(state::keys::effectsVolume));
+  if (!options.openLinks) rt.app().setUrlOpener(std::make_unique<engine::NoUrlOpener>());
+  return game;
+}
+
+void Game::readSounds() {
+  // The scenes may name only clips the recipes make. A faulty recipe is left
+  // out (a clip left out keeps its scene's length).
+  std::error_code ec;
+  if (!std::filesystem::is_directory(content_ / "sounds", ec)) return;
+  std::vector<engine::SceneError> soundErrors;
+  sounds_ = engine::readRecipeFolder(content_ / "sounds", soundErrors);
+  for (const auto& e : soundErrors) engine::Log::get().warning("sound: " + e.text());
+  assets_.sounds.emplace();
+  for (const engine::SoundRecipe& r : sounds_) assets_.sounds->insert(r.name);
+}
+
+bool Game::readScenes(std::string& error) {
+  if (scenesRead_) return true;
+  if (!assets_.sounds) readSounds();
+  std::vector<std::string> sceneErrors;
+  if (!readBuildOrder(content_, scenes_, sceneErrors, assets_)) {
+    error = notValid(sceneErrors);
+    return false;
+  }
+  scenesRead_ = true;
+  if (runtime_) setUp(*runtime_);
+  return true;
+}
+
+void Game::setUp(engine::Runtime& rt) {
+  rt.scenes().setBuildOrder(scenes_);
+  // The clips' lengths, in every mode: a sound lasts as long as its clip.
+  for (const engine::SoundRecipe& r : sounds_) rt.clips().set(r.name, r.length);
 }
 
 void Game::boot() {

@@ -97,6 +97,24 @@ std::unique_ptr<Session> Session::start(const std::vector<std::string>& args, co
     }
   }
 
+  GameOptions gameOptions;
+  gameOptions.argv0 = argv0;
+  gameOptions.fps = recording ? recording->header.fps : options.fps;
+  options.fps = gameOptions.fps;
+  if (options.store) gameOptions.storePath = options.store;
+  // A replay starts from the values in its file, never from the player's save.
+  gameOptions.memoryStore = (options.scenario.has_value() || recording) && !options.store;
+  gameOptions.openLinks = !options.scenario.has_value() && !recording;
+  // A player's run shows the splash first; scripts, replays and a level
+  // asked for by number load other scenes from the start.
+  gameOptions.scenesLater = !options.scenario && !recording && !options.level;
+  s->game_ = Game::create(gameOptions, error);
+  if (!s->game_) {
+    exitCode = fail(error);
+    return nullptr;
+  }
+  // The game is read before its window opens: a browser starts its GPU
+  // meanwhile, and content that cannot be played opens no window.
   if (!options.headless) {
     if (!platform.openWindow) {
       exitCode = fail("this build has no window; use --headless");
@@ -114,19 +132,6 @@ std::unique_ptr<Session> Session::start(const std::vector<std::string>& args, co
     }
   }
 
-  GameOptions gameOptions;
-  gameOptions.argv0 = argv0;
-  gameOptions.fps = recording ? recording->header.fps : options.fps;
-  options.fps = gameOptions.fps;
-  if (options.store) gameOptions.storePath = options.store;
-  // A replay starts from the values in its file, never from the player's save.
-  gameOptions.memoryStore = (options.scenario.has_value() || recording) && !options.store;
-  gameOptions.openLinks = !options.scenario.has_value() && !recording;
-  s->game_ = Game::create(gameOptions, error);
-  if (!s->game_) {
-    exitCode = fail(error);
-    return nullptr;
-  }
   engine::Runtime& rt = s->game_->runtime();
   // Physics runs in every mode: headless drops only the window, the picture
   // and the sound, so a script drives the bus as a player does.
@@ -185,6 +190,8 @@ Session::~Session() {
 bool Session::frame(std::int64_t realTicks) {
   if (over_) return false;
   engine::Runtime& rt = game_->runtime();
+  if (framesRun_ == 1 && !afterFirstFrame()) return false;
+  ++framesRun_;
   if (runner_) {
     if (runner_->done()) {
       int rc = runner_->exitCode();
@@ -201,6 +208,15 @@ bool Session::frame(std::int64_t realTicks) {
     rt.frame(realTicks);
   else
     rt.frame();
+  return true;
+}
+
+// The first frame is on the screen: a player's run reads what it left for
+// later behind the splash, and the sound starts.
+bool Session::afterFirstFrame() {
+  std::string error;
+  if (!game_->readScenes(error)) return end(fail(error));
+  if (window_) window_->attachSound(game_->runtime(), game_->sounds());
   return true;
 }
 

@@ -61,12 +61,14 @@ class Session {
   Session() = default;
   // The run's end: the recording written, the scenario's or replay's verdict.
   bool end(int code);
+  bool afterFirstFrame();
   bool finishRecording(std::ostream& out);
 
   Options options_;
   Pacing pacing_ = Pacing::Fixed;
   bool over_ = false;
   int exitCode_ = 0;
+  std::int64_t framesRun_ = 0;
   // Declared in the order they may go: the game before the window it draws
   // in, and what reads the game before the game.
   std::unique_ptr<WindowHost> window_;

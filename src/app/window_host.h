@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Runtime;
-}
+struct SoundRecipe;
+}  // namespace engine
 
 namespace app {
 
@@ -23,9 +25,12 @@ struct WindowRequest {
 class WindowHost {
  public:
   virtual ~WindowHost() = default;
-  // Plugs the window's backends (picture, input, sound, links) into the
-  // engine; from then on the engine's frames draw in it.
+  // Plugs the window's picture and input into the engine; from then on the
+  // engine's frames draw in it.
   virtual void attach(engine::Runtime& rt) = 0;
+  // Plugs in the sound, playing the clips of these recipes. It comes once
+  // the first frame is on the screen, which it would only hold up.
+  virtual void attachSound(engine::Runtime& rt, const std::vector<engine::SoundRecipe>& sounds) = 0;
 };
 
 // Opens a window, or gives null with a one-line reason.

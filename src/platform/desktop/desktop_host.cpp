@@ -1,6 +1,5 @@
 #include "platform/desktop/desktop_host.h"
 
-#include "app/content.h"
 #include "engine/runtime.h"
 #include "platform/desktop/desktop_input.h"
 #include "platform/desktop/device_audio.h"
@@ -12,8 +11,11 @@ void DesktopHost::attach(engine::Runtime& rt) {
   rt.setScreenSize(window_->pixelSize());
   rt.setRenderer(std::make_unique<GlRenderer>(*window_, rt));
   rt.setInputBackend(std::make_unique<DesktopInput>(*window_, rt));
+}
+
+void DesktopHost::attachSound(engine::Runtime& rt, const std::vector<engine::SoundRecipe>& sounds) {
   // No sound card is no reason not to play: without one the game stays silent.
-  rt.setAudio(DeviceAudio::open(DeviceAudio::gameRecipes(app::contentDir(nullptr))));
+  rt.setAudio(DeviceAudio::open(sounds));
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@ class DesktopHost : public app::WindowHost {
  public:
   explicit DesktopHost(std::unique_ptr<Window> window) : window_(std::move(window)) {}
   void attach(engine::Runtime& rt) override;
+  void attachSound(engine::Runtime& rt, const std::vector<engine::SoundRecipe>& sounds) override;
 
  private:
   std::unique_ptr<Window> window_;

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/audio/recipe_reader.h"
 #include "engine/log.h"
 
 namespace platform {
@@ -37,15 +36,6 @@ bool soundCardsListed() {
 }
 
 }  // namespace
-
-std::vector<engine::SoundRecipe> DeviceAudio::gameRecipes(const std::filesystem::path& content) {
-  std::vector<engine::SceneError> errors;
-  std::error_code ec;
-  if (!std::filesystem::is_directory(content / "sounds", ec)) return {};  // a silent game
-  auto recipes = engine::readRecipeFolder(content / "sounds", errors);
-  for (const auto& e : errors) engine::Log::get().warning("sound: " + e.text());
-  return recipes;
-}
 
 std::unique_ptr<DeviceAudio> DeviceAudio::open(const std::vector<engine::SoundRecipe>& recipes,
                                                bool onThread) {

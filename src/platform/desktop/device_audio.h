@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -25,8 +24,6 @@ class DeviceAudio : public engine::AudioBackend {
   // threads) a few each frame on the game's.
   static std::unique_ptr<DeviceAudio> open(const std::vector<engine::SoundRecipe>& recipes,
                                            bool onThread = true);
-  // The game's recipes from content/sounds; problems go to the log.
-  static std::vector<engine::SoundRecipe> gameRecipes(const std::filesystem::path& content);
   ~DeviceAudio() override;
 
   void update(const engine::World& world) override;

@@ -39,7 +39,7 @@ GlRenderer::GlRenderer(Window& window, engine::Runtime& rt, bool paceFrames)
 #ifdef GL_PROGRAM_POINT_SIZE  // desktop GL only: ES always takes the size from the shader
   if (!window_.gles()) glEnable(GL_PROGRAM_POINT_SIZE);
 #endif
-  if (!scene_->create(window_.gles(), error) || !ui_->create(window_.gles(), error)) {
+  if (!ui_->create(window_.gles(), error)) {
     engine::Log::get().error("renderer: " + error);
     return;
   }
@@ -52,10 +52,13 @@ void GlRenderer::draw(const engine::World& world, const engine::FrameInfo& frame
   engine::Vec2 size = window_.pixelSize();
   int w = int(size.x), h = int(size.y);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (!ready_) {
+  auto clear = [w, h] {
     glViewport(0, 0, w, h);
     glClearColor(0.1f, 0.1f, 0.12f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  };
+  if (!ready_) {
+    clear();
     return;
   }
   // The UI is laid out on the screen the pointer presses were matched to, and
@@ -64,6 +67,8 @@ void GlRenderer::draw(const engine::World& world, const engine::FrameInfo& frame
   if (screen.x <= 0 || screen.y <= 0) screen = size;
   if (ui_->prepare(world, screen)) {
     // A splash or loading screen hides the view entirely.
+  } else if (!sceneReady()) {
+    clear();
   } else if (renderScale_ < 0.999f) {
     int sw = std::max(1, int(w * renderScale_ + 0.5f)),
         sh = std::max(1, int(h * renderScale_ + 0.5f));
@@ -77,8 +82,19 @@ void GlRenderer::draw(const engine::World& world, const engine::FrameInfo& frame
   if (frame.held) ui_->drawHeld(w, h);
 }
 
+bool GlRenderer::sceneReady() {
+  if (!sceneTried_) {
+    sceneTried_ = true;
+    std::string error;
+    sceneMade_ = scene_->create(window_.gles(), error);
+    if (!sceneMade_) engine::Log::get().error("renderer: " + error);
+  }
+  return sceneMade_;
+}
+
 void GlRenderer::render(const engine::World& world, const engine::FrameInfo& frame) {
   lastFrame_ = frame;
+  if (ready_ && ++framesDrawn_ == 2) sceneReady();
   if (pacer_) pacer_->beforeFrame();
   draw(world, frame);
   window_.swap();

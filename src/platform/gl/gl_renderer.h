@@ -36,12 +36,19 @@ class GlRenderer : public engine::RenderBackend {
 
  private:
   void draw(const engine::World& world, const engine::FrameInfo& frame);
+  // The 3D pass (its shaders, meshes and textures) is made when a frame
+  // first shows a view, or at the second frame: a splash draws without it,
+  // a tenth of a second sooner.
+  bool sceneReady();
 
   Window& window_;
   engine::Runtime& rt_;
   engine::FrameInfo lastFrame_;
   float renderScale_ = 1;
   bool ready_ = false;
+  bool sceneTried_ = false;
+  bool sceneMade_ = false;
+  int framesDrawn_ = 0;
   std::unique_ptr<ScenePass> scene_;
   std::unique_ptr<UiPass> ui_;
   std::unique_ptr<ScaledTarget> target_;

@@ -1,6 +1,5 @@
 #include "platform/web/web_host.h"
 
-#include "app/content.h"
 #include "engine/runtime.h"
 #include "engine/services/url_opener.h"
 #include "platform/desktop/desktop_input.h"
@@ -39,7 +38,10 @@ void WebHost::attach(engine::Runtime& rt) {
   rt.setScreenSize(window_->pixelSize());
   rt.setRenderer(std::make_unique<GlRenderer>(*window_, rt, false));
   rt.setInputBackend(std::make_unique<DesktopInput>(*window_, rt));
-  rt.setAudio(DeviceAudio::open(DeviceAudio::gameRecipes(app::contentDir(nullptr)), false));
+}
+
+void WebHost::attachSound(engine::Runtime& rt, const std::vector<engine::SoundRecipe>& sounds) {
+  rt.setAudio(DeviceAudio::open(sounds, false));
 }
 
 app::Platform webPlatform() {

@@ -19,6 +19,7 @@ class WebHost : public app::WindowHost {
  public:
   explicit WebHost(std::unique_ptr<Window> window) : window_(std::move(window)) {}
   void attach(engine::Runtime& rt) override;
+  void attachSound(engine::Runtime& rt, const std::vector<engine::SoundRecipe>& sounds) override;
 
  private:
   std::unique_ptr<Window> window_;
