@@ -73,7 +73,8 @@ def main():
 
     with Server(WEB, gzip=True) as server:
         firsts = []
-        for _ in range(5):
+        visits = 5
+        for _ in range(visits):
             with Browser.launch() as browser:  # an empty cache each time
                 page = browser.new_page(server.url + "index.html", wait_load=False)
                 page.wait_for("performance.getEntriesByName('switchback-first-frame').length", 60)
@@ -96,7 +97,7 @@ def main():
     print(f"web level {args.level} {web_system:.1f} fps (WebGL on the desktop's software GL)")
     print(f"web/native on one renderer {web_system / native:.2f}")
     print(f"download gzip {compressed / 1e6:.2f} MB ({raw / 1e6:.2f} MB uncompressed)")
-    print(f"served gzip {sent / 1e6 / 3:.2f} MB a first visit (with the offline worker's copy)")
+    print(f"served gzip {sent / 1e6 / visits:.2f} MB a first visit (with the offline worker's copy)")
     print(f"first frame {statistics.median(firsts):.0f} ms (median of 5: "
           + ", ".join(f"{f:.0f}" for f in firsts) + ")")
     # Chromium's own code and data, mapped into every tab, are most of a

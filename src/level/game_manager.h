@@ -86,6 +86,9 @@ class GameManager : public engine::Behaviour {
 
   // The camera component of GameZephCamera, which other views take over from.
   engine::Camera& drivingCamera();
+  // Whether the level's clock stands still: from a pause to its resume, and
+  // once the attempt's outcome is decided (failed or completed).
+  bool clockHeld() const { return paused_ || completed_ || fail; }
 
   void LevelFailed();
   void LevelComplete();
@@ -142,6 +145,9 @@ class GameManager : public engine::Behaviour {
   // the coin counter's end then no longer stops time, so that the way out,
   // which waits in game time, still arrives.
   bool leaving_ = false;
+  // From Pause to Resume, the cover included.
+  bool paused_ = false;
+  bool completed_ = false;
 };
 
 }  // namespace game

@@ -39,6 +39,17 @@ engine::Routine GameManager::FailState() {
 }
 
 void GameManager::LevelComplete() {
+  completed_ = true;
+  // Paid, and the next level unlocked, the moment the level is complete, in
+  // one write: however the player leaves (next, menu, restart, closing the
+  // game under the cover), both are kept or neither.
+  {
+    engine::Store& store = engine::store();
+    engine::StoreBatch batch(store);
+    state::addToPurse(store, state::keys::Coin, kLevelReward);
+    if (store.getInt(state::keys::levels) < MainMenu::levelNo + 1)
+      store.setInt(state::keys::levels, MainMenu::levelNo + 1);
+  }
   CompleteionSound->play();
   Bus1->setActive(false);
   drivingCamera().enabled = true;
@@ -53,8 +64,6 @@ engine::Routine GameManager::CompleteState() {
   adsLoadingPanel->setActive(false);
   levelCompletePanel->setActive(true);
   tween::countText(*this, LevelCash, 857, 1000, 2, [this] { coinCountDone(); });
-  // Paid at once, not when the counter ends.
-  state::addToPurse(engine::store(), state::keys::Coin, kLevelReward);
   engine::ads().request(AdRequest::ShowBottomLeft);
   engine::ads().request(AdRequest::FullScreen);
 }
@@ -92,6 +101,13 @@ engine::Routine GameManager::MenuState() {
 }
 
 void GameManager::Pause() {
+  // The back key on the pause screen resumes; during the cover it waits.
+  if (paused_) {
+    if (pausePanel->activeSelf()) Resume();
+    return;
+  }
+  // The level's clock holds from here until Resume: a pause costs no time.
+  paused_ = true;
   drivingCamera().enabled = true;
   BgMusic->stop();
   adsLoadingPanel->setActive(true);
@@ -109,6 +125,7 @@ engine::Routine GameManager::PauseState() {
 }
 
 void GameManager::Resume() {
+  paused_ = false;
   engine::gameClock().setTimeScale(1);
   Bus1->setActive(true);
   pausePanel->setActive(false);
@@ -118,12 +135,10 @@ void GameManager::Resume() {
   engine::ads().request(AdRequest::ShowTopLeft);
 }
 
+// The next level was unlocked when this one was completed: this only loads it.
 void GameManager::next() {
   leaving_ = true;
   engine::gameClock().setTimeScale(1);
-  engine::Store& store = engine::store();
-  if (store.getInt(state::keys::levels) < MainMenu::levelNo + 1)
-    store.setInt(state::keys::levels, MainMenu::levelNo + 1);
   if (MainMenu::levelNo <= 9) {
     ++MainMenu::levelNo;
     engine::scenes().load(engine::scenes().activeIndex());

@@ -55,15 +55,22 @@ void TimerTest::start() {
 }
 
 void TimerTest::update() {
-  timer -= engine::gameClock().deltaTime();
-  timerMinuts = std::floor(timer / 60);
-  timerSeconds = std::floor(std::fmod(timer, 60.0f));
+  GameManager* level = GameManager::Instance.tryGet();
+  // The clock holds while the game is paused and once the attempt is
+  // decided: a pause costs no time, and a completed level is never failed.
+  const bool held = level && level->clockHeld();
+  if (!held) timer -= engine::gameClock().deltaTime();
+  // The display stops at 00:00 rather than counting on below it.
+  const float shown = std::max(timer, 0.0f);
+  timerMinuts = std::floor(shown / 60);
+  timerSeconds = std::floor(std::fmod(shown, 60.0f));
   levelTime->text = clockText(timerMinuts, timerSeconds);
-  // Out of time: this repeats every frame, holding the slow motion.
-  if (timer <= 0) {
+  // Out of time: the level fails once, and the failure screen comes at its
+  // usual pace.
+  if (timer <= 0 && !held && level) {
     engine::gameClock().setTimeScale(kExpiredTimeScale);
-    GameManager::Instance->levelFailPanel->setActive(true);
-    GameManager::Instance->LevelFailed();
+    level->levelFailPanel->setActive(true);
+    level->LevelFailed();
   }
 }
 

@@ -8,7 +8,8 @@
 namespace game {
 
 // The level's 300 s countdown, shown as minutes and seconds; when it runs out
-// the level fails, in slow motion.
+// the level fails. It holds while the game is paused and once the level is
+// decided.
 class TimerTest : public engine::Behaviour {
   ENGINE_COMPONENT(TimerTest)
  public:

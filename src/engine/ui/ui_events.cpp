@@ -95,10 +95,14 @@ bool UiEvents::held(const GameObject& object, Vec2* at) const {
 
 void UiEvents::pressKeyShortcuts(const Input& input) {
   // The topmost shown button with that shortcut: the main button of the
-  // pop-up on top, so a keyboard alone plays the game.
+  // pop-up on top, so a keyboard alone plays the game. Escape stands for the
+  // back key, which a phone's back button and gesture press too.
+  auto pressed = [&input](const std::string& key) {
+    return key == "Escape" ? input.backDown : input.keyPressed(key);
+  };
   for (auto it = layout_.nodes().rbegin(); it != layout_.nodes().rend(); ++it) {
     Button* b = it->object->getComponent<Button>().tryGet();
-    if (b && !b->shortcut.empty() && b->pressable() && input.keyPressed(b->shortcut)) {
+    if (b && !b->shortcut.empty() && b->pressable() && pressed(b->shortcut)) {
       b->press();
       return;
     }
