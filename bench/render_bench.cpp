@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
   app::GameOptions options;
   options.memoryStore = true;
   options.openLinks = false;
+  options.scenesLater = true;  // as a player's run starts: the splash first
   auto game = app::Game::create(options, error);
   if (!game) {
     std::fprintf(stderr, "render_bench: %s\n", error.c_str());
@@ -92,6 +93,10 @@ int main(int argc, char** argv) {
   rt.frame();  // and draws it
   glFinish();
   double firstFrameMs = msSince(start);
+  if (!game->readScenes(error)) {
+    std::fprintf(stderr, "render_bench: %s\n", error.c_str());
+    return 1;
+  }
 
   // The menu with its garage, as the player first meets it.
   rt.scenes().load(1);
