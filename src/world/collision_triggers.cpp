@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <string_view>
 
 #include "engine/components/animator.h"
 #include "engine/components/box_collider.h"
 #include "engine/components/camera.h"
+#include "engine/components/image.h"
 #include "engine/components/light.h"
 #include "engine/components/rigidbody.h"
 #include "engine/runtime.h"
@@ -159,15 +161,30 @@ engine::Routine trees() {
 
 // Refuelling: the bus is parked at the pump and held for the fill. The slow
 // motion is left on; the fuel panel's closer restores time.
+// The pump fills the fuel gauge over the time the bus stands at it.
+engine::Routine fillTank(Ref<engine::Image> gauge, float seconds) {
+  const float from = gauge->fill();
+  for (float t = 0; t < seconds;) {
+    co_await engine::nextFrame();
+    if (!gauge.valid()) co_return;
+    t += engine::gameClock().deltaTime();
+    gauge->setFill(from + (1 - from) * std::min(1.0f, t / seconds));
+  }
+}
+
 engine::Routine fuelStop(CollisionControls& bus, engine::Collision cool, Ref<GameObject> passed,
                          Ref<GameObject> next) {
+  constexpr float kFilling = 2;
   passed->setActive(false);
   next->setActive(true);
   parkAtMarker(cool);
   manager().FuelPumpPanel->setActive(true);
   engine::gameClock().setTimeScale(0.2f);
   freeze(bus);
-  co_await engine::wait(2);
+  holder(bus).startRoutine("FuelFill", fillTank(manager().Fulebar, kFilling));
+  co_await engine::wait(kFilling);
+  // "Tank full!" and the gauge agree.
+  manager().Fulebar->setFill(1);
   manager().FuelPumpPanel->child(0).child(1).setActive(true);
   release(bus);
 }
