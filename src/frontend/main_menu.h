@@ -27,6 +27,7 @@ class MainMenu : public engine::Behaviour {
   static inline std::int32_t& levelNo = state::CrossSceneState::levelNo;
   static inline std::int32_t& carNumber = state::CrossSceneState::carNumber;
   static inline std::int32_t& SoundNo = state::CrossSceneState::SoundNo;
+  static inline std::int32_t& nightMode = state::CrossSceneState::nightMode;
   static inline Ref<MainMenu> Instance{"MainMenu.Instance"};
 
   Ref<GameObject> mainMenuPanel;

@@ -9,6 +9,7 @@ const engine::ClassInfo& MainMenu::staticClass() {
           .staticField("levelNo", &state::CrossSceneState::levelNo)
           .staticField("carNumber", &state::CrossSceneState::carNumber)
           .staticField("SoundNo", &state::CrossSceneState::SoundNo)
+          .staticField("nightMode", &state::CrossSceneState::nightMode)
           .staticField("Instance", &M::Instance)
           .field("mainMenuPanel", &M::mainMenuPanel, engine::kRequired)
           .field("levelSelectionPanel", &M::levelSelectionPanel, engine::kRequired)

@@ -16,11 +16,14 @@ constexpr double kLoadingScreenTime = 5;
 }  // namespace
 
 void MainMenu::Modeselection(const std::string& value) {
+  // The choice lasts for the run: every level is played in the mode chosen.
   if (value == "Daymode") {
     tap();
+    nightMode = 0;
     startRoutine("DayModeState", DayModeState());
   } else if (value == "Nightmode") {
     tap();
+    nightMode = 1;
     startRoutine("NightModeState", NightModeState());
   } else if (value == "Add") {
     tap();

@@ -17,6 +17,8 @@ void GameManager::start() {
   // Fills are held within 0..1, so this leaves the bar full whatever the scene says.
   Timerbar->setFill(300);
   levelSteps(MainMenu::levelNo);
+  // Night mode: every level at night (the day's levels as they are otherwise).
+  if (MainMenu::nightMode == 1 && MainMenu::levelNo >= 1 && MainMenu::levelNo <= 10) nightLook();
   engine::gameClock().setTimeScale(1);
   Instance = engine::refTo(*this);
 

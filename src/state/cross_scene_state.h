@@ -14,6 +14,8 @@ struct CrossSceneState {
   static inline std::int32_t carNumber = 0;
   // The menu music switch: 1 music off, 0 music on.
   static inline std::int32_t SoundNo = 0;
+  // The mode panel's choice: 1 every level at night, 0 each level's own look.
+  static inline std::int32_t nightMode = 0;
 };
 
 }  // namespace state
