@@ -74,6 +74,8 @@ class GameManager : public engine::Behaviour {
   List<Ref<GameObject>> PoliceManSalute;
   List<Ref<engine::Image>> Gear;
   Ref<engine::Text> LevelCash;
+  // The check-post's countdown on the HUD, shown while the bus is held there.
+  Ref<engine::Text> CheckpostWait;
   Ref<engine::Image> Fulebar;
   Ref<engine::Image> Timerbar;
   bool fail = false;

@@ -55,6 +55,7 @@ const engine::ClassInfo& GameManager::staticClass() {
           .field("PoliceManSalute", &G::PoliceManSalute)
           .field("Gear", &G::Gear)
           .field("LevelCash", &G::LevelCash, engine::kRequired)
+          .field("CheckpostWait", &G::CheckpostWait)
           .field("Fulebar", &G::Fulebar, engine::kRequired)
           .field("Timerbar", &G::Timerbar, engine::kRequired)
           .field("fail", &G::fail)

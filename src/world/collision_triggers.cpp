@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <string_view>
 
 #include "engine/components/animator.h"
@@ -7,6 +9,7 @@
 #include "engine/components/image.h"
 #include "engine/components/light.h"
 #include "engine/components/rigidbody.h"
+#include "engine/components/text.h"
 #include "engine/runtime.h"
 #include "frontend/main_menu.h"
 #include "level/game_manager.h"
@@ -231,9 +234,25 @@ engine::Routine checkpostStop(CollisionControls& bus, engine::Collision cool) {
   manager().ControlBtn->setActive(false);
 }
 
+// The check-post's ten seconds counted down on the HUD, so that a still view
+// never looks like a stuck game.
+engine::Routine countDown(Ref<engine::Text> text, float seconds) {
+  Ref<GameObject> pill = text.valid() ? text->gameObject()->parent() : Ref<GameObject>();
+  if (!pill.valid()) co_return;
+  pill->setActive(true);
+  for (float left = seconds; left > 0;) {
+    text->text = "Police check: " + std::to_string(int(std::ceil(left))) + " s";
+    co_await engine::nextFrame();
+    if (!text.valid() || !pill.valid()) co_return;
+    left -= engine::gameClock().deltaTime();
+  }
+  pill->setActive(false);
+}
+
 // The check-post's hold, then its ten seconds and the hand-back.
 engine::Routine checkpost(CollisionControls& bus, engine::Collision cool) {
   co_await checkpostStop(bus, cool);
+  holder(bus).startRoutine("CheckpostWait", countDown(manager().CheckpostWait, 10));
   co_await bus.BarrierDelay();
 }
 
