@@ -94,7 +94,7 @@ bool GlRenderer::sceneReady() {
 
 void GlRenderer::render(const engine::World& world, const engine::FrameInfo& frame) {
   lastFrame_ = frame;
-  if (ready_ && ++framesDrawn_ == 2) sceneReady();
+  if (ready_ && framesDrawn_ < 2 && ++framesDrawn_ == 2) sceneReady();
   if (pacer_) pacer_->beforeFrame();
   draw(world, frame);
   window_.swap();
