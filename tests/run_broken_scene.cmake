@@ -6,15 +6,22 @@
 file(REMOVE_RECURSE ${RUNDIR})
 file(COPY ${CONTENT}/ DESTINATION ${RUNDIR}/content)
 file(APPEND ${RUNDIR}/content/scenes/${SCENE}.yaml "  - name: Broken\n    components: {Text: {size: x}}\n")
-file(WRITE ${RUNDIR}/before.scenario "store int Coin 1234\nexpect store.Coin == 1234\n")
+# Runs a script of one or two lines on the progress file, with the game's own
+# content; it must pass, or the test fails saying why.
+function(on_progress name lines why)
+  file(WRITE ${RUNDIR}/${name}.scenario "${lines}")
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env SWITCHBACK_CONTENT=${CONTENT}
+      ${BIN} --headless --store ${RUNDIR}/progress.db --scenario ${RUNDIR}/${name}.scenario
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${why} (exit ${rc}):\n${out}\n${err}")
+  endif()
+endfunction()
+
 # A progress file with coins in it, as a player's would be.
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env SWITCHBACK_CONTENT=${CONTENT}
-    ${BIN} --headless --store ${RUNDIR}/progress.db --scenario ${RUNDIR}/before.scenario
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "could not make the progress file (exit ${rc}):\n${out}\n${err}")
-endif()
+on_progress(before "store int Coin 1234\nexpect store.Coin == 1234\n"
+            "could not make the progress file")
 if(MODE STREQUAL "window")
   set(run SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ${BIN} --size 320x180)
 else()
@@ -27,11 +34,4 @@ execute_process(
 if(NOT rc EQUAL 2 OR NOT err MATCHES "scenes are not valid:\n[^\n]*${SCENE}\\.yaml:[0-9]+:[0-9]+: ")
   message(FATAL_ERROR "exit ${rc}, expected 2 and ${SCENE}.yaml's line:\n${out}\n${err}")
 endif()
-file(WRITE ${RUNDIR}/after.scenario "expect store.Coin == 1234\n")
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env SWITCHBACK_CONTENT=${CONTENT}
-    ${BIN} --headless --store ${RUNDIR}/progress.db --scenario ${RUNDIR}/after.scenario
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the progress file changed (exit ${rc}):\n${out}\n${err}")
-endif()
+on_progress(after "expect store.Coin == 1234\n" "the progress file changed")

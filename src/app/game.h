@@ -41,7 +41,6 @@ class Game {
   // Reads the scenes create() left for later, before any of them is loaded;
   // false, with the reason in error, when one is not valid.
   bool readScenes(std::string& error);
-  bool scenesRead() const { return scenesRead_; }
 
   // The sound recipes the clips are made from, once the scenes are read.
   const std::vector<engine::SoundRecipe>& sounds() const { return sounds_; }
