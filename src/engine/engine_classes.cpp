@@ -17,6 +17,7 @@
 #include "engine/geometry/generated_mesh.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/waiting_dots.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ void registerEngineClasses() {
         &Rigidbody::staticClass(), &Animator::staticClass(), &AudioSource::staticClass(),
         &ParticleSystem::staticClass(), &Text::staticClass(), &Image::staticClass(),
         &Button::staticClass(), &Slider::staticClass(), &RectTransform::staticClass(),
-        &Canvas::staticClass(), &GeneratedMesh::staticClass()})
+        &Canvas::staticClass(), &GeneratedMesh::staticClass(), &WaitingDots::staticClass()})
     r.add(*info);
 }
 

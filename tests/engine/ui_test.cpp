@@ -5,6 +5,7 @@
 #include "engine/components/slider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/waiting_dots.h"
 #include "test_engine.h"
 
 namespace enginetest {
@@ -142,6 +143,33 @@ TEST(UiEvents, ShortcutPressesTheTopmostShownButtonWithIt) {
   s.e.frames(1);
   EXPECT_EQ(UiScene::clicksOf(over), 1u);
   EXPECT_EQ(UiScene::clicksOf(under), 1u);
+}
+
+// A wait's dots light one after another, on real time: a cover shown while the
+// game's clock is stopped or slowed must still move.
+TEST(WaitingDots, TheLitDotMovesAlongTheRowWhileGameTimeStands) {
+  UiScene s;
+  engine::GameObject& row = s.element("Dots", {0.5f, 0.5f}, {96, 20}, nullptr);
+  row.addComponent<engine::WaitingDots>().period = 1.2f;
+  std::vector<engine::Image*> dots;
+  for (const char* name : {"Dot1", "Dot2", "Dot3"})
+    dots.push_back(&s.element(name, {0.5f, 0.5f}, {18, 18}, &row).component<engine::Image>());
+  s.e.rt.clock().setTimeScale(0);
+  auto brightest = [&] {
+    int best = 0;
+    for (int i = 1; i < 3; ++i)
+      if (dots[i]->color.a > dots[best]->color.a) best = i;
+    return best;
+  };
+  std::vector<int> lit;
+  for (int step = 0; step < 3; ++step) {
+    s.e.seconds(0.4);
+    lit.push_back(brightest());
+    for (engine::Image* d : dots) EXPECT_GE(d->color.a, 0.2f);
+  }
+  EXPECT_NE(lit[0], lit[1]);
+  EXPECT_NE(lit[1], lit[2]);
+  EXPECT_NE(lit[0], lit[2]);
 }
 
 }  // namespace
