@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Coverage-guided fuzzing of the scene reader, the scenario parser, the
-# progress file's opener and the replay file's reader (libFuzzer, clang):
+# progress file's opener, the replay file's reader and the sound-recipe
+# reader (libFuzzer, clang):
 # builds the `fuzz` preset, replays every input kept in
 # tests/fuzz/regressions/, then fuzzes each target for
 # SECONDS (default 60) from seeds made of the repository's own files.
@@ -14,9 +15,10 @@ bash scripts/setup.sh fuzz >/dev/null
 bin=build/fuzz/fuzz
 work=build/fuzz/work
 rm -rf "$work"
-mkdir -p "$work"/{scene,script,store,replay} build/fuzz/crashes
+mkdir -p "$work"/{scene,script,store,replay,sounds} build/fuzz/crashes
 
 cp content/scenes/*.yaml tests/fixtures/scenes/*.yaml "$work/scene/" 2>/dev/null || true
+cp content/sounds/*.yaml "$work/sounds/"
 find tests/scenarios -name '*.scenario' -exec cp {} "$work/script/" \;
 # A real progress file, made by the game when a build of it is at hand.
 for game in build/debug/switchback build/release/switchback; do
@@ -33,7 +35,7 @@ done
 [ -n "$(ls -A "$work/replay")" ] || printf 'switchback-replay 1 0\nframes\nend 0\nsummary ""\n' > "$work/replay/empty.rec"
 
 status=0
-for target in scene script store replay; do
+for target in scene script store replay sounds; do
   regressions=tests/fuzz/regressions/$target
   if [ -d "$regressions" ] && [ -n "$(ls -A "$regressions")" ]; then
     "$bin/fuzz_$target" "$regressions"/* >/dev/null 2>&1 || { echo "fuzz_$target: a kept input crashes again"; status=1; }

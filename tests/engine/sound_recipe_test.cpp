@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 
+#include <unistd.h>
 #include <yaml-cpp/yaml.h>
 
 #include "engine/audio/recipe_reader.h"
@@ -105,6 +108,81 @@ TEST(SoundRecipes, AProblemIsPlacedAtItsLineAndKeepsTheOtherRecipes) {
   EXPECT_NE(errors[0].message.find("wave"), std::string::npos);
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].name, "good");
+}
+
+// Recipes that would crash, hang or flood the synthesiser are refused where
+// they are read, at their line, with the others kept.
+TEST(SoundRecipes, RecipesPastWhatTheSynthCanRenderAreRefusedAtTheirLine) {
+  struct Case {
+    const char* what;
+    const char* recipe;  // the clip "bad", on line 4 onwards
+    int line;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a length of 0 beats times an endless beat", "  tempo: 1.0e-38\n  beats: 0\n", 5, "tempo"},
+      {"a length past the float range", "  length: 1.0e39\n", 5, "length"},
+      {"a clip of 0 beats", "  tempo: 120\n  beats: 0\n", 5, "longer than 0 s"},
+      {"a repeat past int's range", "  length: 1\n  voices: [{repeat: 1.0e12}]\n", 6, "repeat"},
+      {"thousands of notes held the whole clip",
+       "  length: 120\n  voices: [{repeat: 4096, every: 0}]\n", 5, "1200 s"},
+      {"a pitch past hearing", "  length: 1\n  voices: [{freq: 1.0e30}]\n", 6, "freq"},
+      {"a gain past any use", "  length: 1\n  voices: [{gain: 1.0e30}]\n", 6, "gain"},
+      {"a time that turns endless in beats", "  tempo: 1\n  beats: 1\n  voices: [{at: 1000}]\n", 7,
+       "at must come to at most"},
+      {"too many pattern steps",
+       "  length: 120\n  voices: [{step: 0.01, repeat: 4000, pattern: [-, -, -, -, -, -]}]\n", 5,
+       "notes and steps"},
+  };
+  for (const Case& c : cases) {
+    std::vector<engine::SceneError> errors;
+    const std::string text =
+        std::string("good:\n  length: 1\n  voices: [{wave: sine}]\nbad:\n") + c.recipe +
+        (std::string(c.recipe).find("voices") == std::string::npos ? "  voices: [{wave: sine}]\n"
+                                                                   : "");
+    auto kept = engine::readRecipeText(text, "cues.yaml", errors);
+    ASSERT_EQ(errors.size(), 1u) << c.what;
+    EXPECT_EQ(errors[0].line, c.line) << c.what << ": " << errors[0].text();
+    EXPECT_NE(errors[0].message.find(c.says), std::string::npos)
+        << c.what << ": " << errors[0].text();
+    ASSERT_EQ(kept.size(), 1u) << c.what;
+    EXPECT_EQ(kept[0].name, "good");
+  }
+}
+
+struct SoundsFolder {
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("switchback-sounds-" + std::to_string(::getpid()));
+  SoundsFolder() { std::filesystem::create_directories(dir); }
+  ~SoundsFolder() { std::filesystem::remove_all(dir); }
+};
+
+// Many names for one long clip (a few lines of YAML aliases) are as costly as
+// that many clips: what is past the game's total is left out, in one line.
+TEST(SoundRecipes, ClipsPastTheGamesTotalAreLeftOutInOneLine) {
+  SoundsFolder f;
+  std::string text = "long: &long\n  length: 120\n  voices: [{wave: sine}]\n";
+  for (int i = 0; i < 300; ++i) text += "copy" + std::to_string(i) + ": *long\n";
+  std::ofstream(f.dir / "aliases.yaml") << text;
+  std::vector<engine::SceneError> errors;
+  auto kept = engine::readRecipeFolder(f.dir, errors);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].line, 8) << errors[0].text();
+  EXPECT_NE(errors[0].message.find("the 295 after it are left out"), std::string::npos)
+      << errors[0].text();
+  EXPECT_EQ(kept.size(), 5u);
+}
+
+// A sounds file is read no further than a sounds file can be: one that is a
+// link to an endless device is refused, not read until memory runs out.
+TEST(SoundRecipes, ASoundsFileIsReadNoFurtherThanItsCap) {
+  SoundsFolder f;
+  std::filesystem::create_symlink("/dev/zero", f.dir / "zero.yaml");
+  std::vector<engine::SceneError> errors;
+  auto kept = engine::readRecipeFolder(f.dir, errors);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].message.find("too large"), std::string::npos) << errors[0].text();
+  EXPECT_TRUE(kept.empty());
 }
 
 }  // namespace

@@ -4,13 +4,32 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <sstream>
+
+#include "engine/audio/synth.h"
+#include "engine/capped_file.h"
 
 namespace engine {
 
 namespace {
+
+// What one recipe may ask of the synthesiser. The shipped clips stay far
+// inside: 20 s at the longest, 167 notes and 95 note-seconds in the busiest.
+constexpr float kMaxClipSeconds = 120;
+constexpr float kMaxTime = 120;    // any time in a recipe, in seconds
+constexpr float kMaxHz = 20000;    // pitches and filter corners: what an ear hears
+constexpr float kMaxGain = 16;     // layers are brought under full scale after mixing
+constexpr float kMaxTempo = 1000;  // beats a minute
+constexpr int kMaxRepeat = 4096;
+constexpr double kMaxNotes = 20000;       // notes struck in one clip
+constexpr double kMaxNoteSeconds = 1200;  // oscillator time in one clip
+// What all the clips together may come to: the shipped ones last 69 s and
+// sound 230 note-seconds; past this the start-up and the memory would suffer.
+constexpr double kMaxTotalSeconds = 600;
+constexpr double kMaxTotalNoteSeconds = 3000;
+// A sounds file is a page of recipes; anything much larger is not one.
+constexpr std::size_t kMaxSoundsFileBytes = 1 << 20;
 
 // A bad value in a recipe: thrown to the recipe's own loop, which keeps the rest.
 struct RecipeProblem {
@@ -36,6 +55,20 @@ float positive(const YAML::Node& n, const char* key) {
   return v;
 }
 
+std::string shortNumber(float v) {
+  std::ostringstream out;
+  out << v;
+  return out.str();
+}
+
+// A number from 0 to `most`: every value a recipe gives is bounded where it
+// is read, so nothing derived from it can overflow or turn to NaN.
+float upTo(const YAML::Node& n, const char* key, float most, const char* unit) {
+  float v = positive(n, key);
+  if (v > most) fail(n, std::string(key) + " must be at most " + shortNumber(most) + unit);
+  return v;
+}
+
 Wave wave(const YAML::Node& n) {
   static const std::map<std::string, Wave> names{{"sine", Wave::Sine},
                                                  {"square", Wave::Square},
@@ -52,7 +85,7 @@ float pitch(const YAML::Node& n, const char* key) {
   if (n.IsScalar()) {
     if (float f = noteFrequency(n.Scalar()); f > 0) return f;
   }
-  float f = positive(n, key);
+  float f = upTo(n, key, kMaxHz, " Hz");
   if (f <= 0) fail(n, std::string(key) + " must be above 0 Hz");
   return f;
 }
@@ -89,28 +122,34 @@ SoundVoice voice(const YAML::Node& n, float beat) {
   SoundVoice v;
   // With a tempo the clip's times count beats; envelopes stay in seconds.
   auto time = [&](const char* key, float& out) {
-    if (n[key]) out = positive(n[key], key) * beat;
+    if (!n[key]) return;
+    out = positive(n[key], key) * beat;
+    if (!(out <= kMaxTime))
+      fail(n[key], std::string(key) + " must come to at most " + shortNumber(kMaxTime) + " s");
   };
   auto seconds = [&](const char* key, float& out) {
-    if (n[key]) out = positive(n[key], key);
+    if (n[key]) out = upTo(n[key], key, kMaxTime, " s");
+  };
+  auto hertz = [&](const char* key, float& out) {
+    if (n[key]) out = upTo(n[key], key, kMaxHz, " Hz");
   };
   if (n["wave"]) v.wave = wave(n["wave"]);
   if (n["freq"]) v.freq = pitch(n["freq"], "freq");
   if (n["to"]) v.to = pitch(n["to"], "to");
-  seconds("gain", v.gain);
+  if (n["gain"]) v.gain = upTo(n["gain"], "gain", kMaxGain, "");
   seconds("attack", v.attack);
   seconds("decay", v.decay);
-  seconds("sustain", v.sustain);
   seconds("release", v.release);
-  seconds("lowpass", v.lowpass);
-  seconds("highpass", v.highpass);
+  hertz("lowpass", v.lowpass);
+  hertz("highpass", v.highpass);
+  if (n["sustain"]) v.sustain = upTo(n["sustain"], "sustain", 1, " (a level from 0 to 1)");
   time("hold", v.hold);
   time("at", v.at);
   time("every", v.every);
   time("step", v.step);
-  if (v.sustain > 1) fail(n["sustain"], "sustain is a level from 0 to 1");
   if (n["repeat"]) {
-    v.repeat = int(positive(n["repeat"], "repeat"));
+    // Bounded before the cast: a float past int's range has no int value.
+    v.repeat = int(upTo(n["repeat"], "repeat", kMaxRepeat, " times"));
     if (v.repeat < 1) fail(n["repeat"], "repeat must be 1 or more");
   }
   if (const YAML::Node p = n["pattern"]) {
@@ -128,19 +167,21 @@ SoundRecipe recipe(const std::string& name, const YAML::Node& n) {
   r.name = name;
   float beat = 1;
   if (n["tempo"]) {
-    float tempo = positive(n["tempo"], "tempo");
-    if (tempo <= 0) fail(n["tempo"], "tempo must be above 0 beats a minute");
+    float tempo = upTo(n["tempo"], "tempo", kMaxTempo, " beats a minute");
+    if (tempo < 1) fail(n["tempo"], "tempo must be at least 1 beat a minute");
     beat = 60 / tempo;
     if (!n["beats"]) fail(n, "a recipe with a tempo gives its length in beats");
-    r.length = positive(n["beats"], "beats") * beat;
+    r.length = upTo(n["beats"], "beats", kMaxClipSeconds * kMaxTempo / 60, " beats") * beat;
   } else if (n["beats"]) {
     fail(n["beats"], "beats need a tempo");
   } else if (n["length"]) {
-    r.length = positive(n["length"], "length");
+    r.length = upTo(n["length"], "length", kMaxClipSeconds, " s");
   } else {
     fail(n, "a recipe needs a length (seconds) or a tempo and beats");
   }
-  if (r.length <= 0 || r.length > 120) fail(n, "a clip is longer than 0 s and at most 120 s");
+  // Written so that NaN fails it too.
+  if (!(r.length > 0 && r.length <= kMaxClipSeconds))
+    fail(n, "a clip is longer than 0 s and at most " + shortNumber(kMaxClipSeconds) + " s");
   if (n["loop"]) {
     try {
       r.loop = n["loop"].as<bool>();
@@ -148,11 +189,27 @@ SoundRecipe recipe(const std::string& name, const YAML::Node& n) {
       fail(n["loop"], "loop must be true or false");
     }
   }
-  if (n["gain"]) r.gain = positive(n["gain"], "gain");
+  if (n["gain"]) r.gain = upTo(n["gain"], "gain", kMaxGain, "");
   const YAML::Node voices = n["voices"];
   if (!voices || !voices.IsSequence() || voices.size() == 0)
     fail(n, "a recipe needs a list of voices");
   for (const auto& v : voices) r.voices.push_back(voice(v, beat));
+  // Counted before the costing walk, which is as long as the notes and steps.
+  double notes = 0, steps = 0;
+  for (const SoundVoice& v : r.voices) {
+    double chords = 0;
+    for (const auto& chord : v.steps) chords += double(chord.size());
+    notes += v.repeat * (v.steps.empty() ? 1 : chords);
+    steps += v.repeat * std::max<double>(1, double(v.steps.size()));
+  }
+  if (std::max(notes, steps) > kMaxNotes)
+    fail(n, "strikes " + shortNumber(float(std::max(notes, steps))) +
+                " notes and steps; a clip may strike at most " + shortNumber(float(kMaxNotes)));
+  const RenderCost cost = renderCost(r);
+  if (cost.noteSeconds > kMaxNoteSeconds)
+    fail(n, "its notes sound for " + shortNumber(float(cost.noteSeconds)) +
+                " s together; a clip's may for at most " + shortNumber(float(kMaxNoteSeconds)) +
+                " s");
   return r;
 }
 
@@ -191,6 +248,9 @@ std::vector<SoundRecipe> readRecipeText(const std::string& text, const std::stri
   for (const auto& kv : root) {
     try {
       out.push_back(recipe(kv.first.Scalar(), kv.second));
+      out.back().file = file;
+      out.back().line = kv.first.Mark().line + 1;
+      out.back().column = kv.first.Mark().column + 1;
     } catch (const RecipeProblem& p) {
       errors.push_back(
           {file, p.mark.line + 1, p.mark.column + 1, kv.first.Scalar() + ": " + p.message});
@@ -201,15 +261,54 @@ std::vector<SoundRecipe> readRecipeText(const std::string& text, const std::stri
 
 std::vector<SoundRecipe> readRecipes(const std::filesystem::path& file,
                                      std::vector<SceneError>& errors) {
-  std::ifstream in(file);
-  if (!in) {
-    errors.push_back({file.string(), 0, 0, "cannot read the file"});
-    return {};
+  std::string text;
+  const char* problem = nullptr;
+  switch (readCappedFile(file, kMaxSoundsFileBytes, text)) {
+    case FileRead::Ok:
+      return readRecipeText(text, file.string(), errors);
+    case FileRead::Directory:
+      problem = "cannot read: it is a directory";
+      break;
+    case FileRead::CannotOpen:
+      problem = "cannot open the file";
+      break;
+    case FileRead::CannotRead:
+      problem = "cannot read the file";
+      break;
+    case FileRead::TooLarge:
+      problem = "too large for a sounds file (more than 1 MiB)";
+      break;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return readRecipeText(text.str(), file.string(), errors);
+  errors.push_back({file.string(), 0, 0, problem});
+  return {};
 }
+
+namespace {
+
+void keepWithinBudget(std::vector<SoundRecipe>& recipes, std::vector<SceneError>& errors) {
+  double seconds = 0, noteSeconds = 0;
+  for (std::size_t i = 0; i < recipes.size(); ++i) {
+    const SoundRecipe& r = recipes[i];
+    seconds += r.length;
+    noteSeconds += renderCost(r).noteSeconds;
+    if (seconds <= kMaxTotalSeconds && noteSeconds <= kMaxTotalNoteSeconds) continue;
+    // One line for all that is left out: hundreds of copies of a clip are
+    // one mistake.
+    std::ostringstream why;
+    why << r.name << ": the game's clips would come to more than " << kMaxTotalSeconds
+        << " s, or sound more than " << kMaxTotalNoteSeconds
+        << " note-seconds, together; this clip";
+    if (std::size_t after = recipes.size() - i - 1)
+      why << " and the " << after << " after it are left out";
+    else
+      why << " is left out";
+    errors.push_back({r.file, r.line, r.column, why.str()});
+    recipes.resize(i);
+    return;
+  }
+}
+
+}  // namespace
 
 std::vector<SoundRecipe> readRecipeFolder(const std::filesystem::path& folder,
                                           std::vector<SceneError>& errors) {
@@ -224,6 +323,7 @@ std::vector<SoundRecipe> readRecipeFolder(const std::filesystem::path& folder,
     auto some = readRecipes(f, errors);
     std::move(some.begin(), some.end(), std::back_inserter(out));
   }
+  keepWithinBudget(out, errors);
   return out;
 }
 

@@ -37,6 +37,9 @@ struct SoundRecipe {
   bool loop = false;  // rendered to wrap round seamlessly
   float gain = 1;
   std::vector<SoundVoice> voices;
+  // Where it was read, for what is said about it later.
+  std::string file;
+  int line = 0, column = 0;
 };
 
 }  // namespace engine

@@ -108,7 +108,36 @@ void voice(const SoundVoice& v, float length, int rate, std::uint32_t seed,
   }
 }
 
+// How long a note runs inside the clip (a loop's rendered tail included).
+double noteSpan(const SoundVoice& v, double start, double held, double end) {
+  const double from = std::max(0.0, start);
+  return std::max(0.0, std::min(start + held + v.release, end) - from);
+}
+
 }  // namespace
+
+RenderCost renderCost(const SoundRecipe& recipe) {
+  RenderCost cost;
+  const double end = recipe.length + (recipe.loop ? 1.0 : 0.0);
+  for (const SoundVoice& v : recipe.voices) {
+    // Doubles throughout: a hostile repeat count must not wrap round.
+    for (double r = 0; r < v.repeat; ++r) {
+      const double at = v.at + r * v.every;
+      if (v.steps.empty()) {
+        const double held = v.hold > 0 ? v.hold : std::max(0.0, recipe.length - at - v.release);
+        cost.notes += 1;
+        cost.noteSeconds += noteSpan(v, at, held, end);
+        continue;
+      }
+      const double held = v.hold > 0 ? v.hold : std::max(0.0, double(v.step) - v.release);
+      for (std::size_t s = 0; s < v.steps.size(); ++s) {
+        cost.notes += double(v.steps[s].size());
+        cost.noteSeconds += double(v.steps[s].size()) * noteSpan(v, at + s * v.step, held, end);
+      }
+    }
+  }
+  return cost;
+}
 
 std::vector<float> renderRecipe(const SoundRecipe& recipe, int rate) {
   const std::size_t n = std::max<std::size_t>(1, std::size_t(recipe.length * rate));

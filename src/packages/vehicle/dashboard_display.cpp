@@ -33,7 +33,8 @@ void DashboardDisplay::lateUpdate() {
   }
   int g = v->engineRunning ? v->gearShown() : 0;
   if (g != shownGear_) {
-    gear->text = g < 0 ? "R" : g == 0 ? "N" : "D" + std::to_string(g);
+    // Appended rather than "D" + ...: GCC 12 warns falsely about that form here.
+    gear->text = g < 0 ? "R" : g == 0 ? "N" : std::string("D").append(std::to_string(g));
     shownGear_ = g;
   }
   rpm->setFill(maxRpm > 0 ? v->rpm() / maxRpm : 0);

@@ -84,7 +84,10 @@ std::unique_ptr<DeviceAudio> DeviceAudio::open(const std::vector<engine::SoundRe
 
 void DeviceAudio::prepare(std::vector<engine::SoundRecipe> recipes) {
   clips_ = std::make_unique<engine::ClipBank>(rate_);
-  for (const auto& r : recipes) clips_->add(r);
+  for (const auto& r : recipes) {
+    if (stopping_.load(std::memory_order_relaxed)) return;
+    clips_->add(r);
+  }
   mixer_ = std::make_unique<engine::Mixer>(*clips_);
   sources_ = std::make_unique<engine::MixingAudio>(*clips_, *mixer_);
   ready_.store(true, std::memory_order_release);
@@ -125,6 +128,7 @@ void DeviceAudio::setHeld(bool held) {
 }
 
 DeviceAudio::~DeviceAudio() {
+  stopping_.store(true, std::memory_order_relaxed);
   if (preparing_.joinable()) preparing_.join();
   // The card's thread stops before the mixer it reads goes.
   if (device_) SDL_CloseAudioDevice(device_);

@@ -53,6 +53,9 @@ class DeviceAudio : public engine::AudioBackend {
   int rate_ = 48000;
   bool held_ = false;
   std::atomic<bool> ready_{false};
+  // Set when the game stops, so a closing game never waits for clips it
+  // will not play.
+  std::atomic<bool> stopping_{false};
   std::thread preparing_;
   std::vector<engine::SoundRecipe> toRender_;  // what prepareSome() has still to do
   std::size_t rendered_ = 0;
