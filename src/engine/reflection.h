@@ -4,10 +4,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/binding.h"
@@ -68,6 +70,9 @@ struct FieldInfo {
   // A reference the class cannot do without: a scene that leaves it empty
   // (or does not give it) is refused when it is read.
   bool required = false;
+  // The values a scene may give a number field, both ends included: one
+  // no screen or scene could need is refused where it is read.
+  std::optional<std::pair<float, float>> range;
 };
 
 enum class ArgKind { None, String, Float, Int, Bool };
@@ -238,6 +243,14 @@ class ClassBuilder {
       Traits::label(static_cast<T*>(c)->*member, l);
     };
     info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // Bounds the number field added last (see FieldInfo::range).
+  ClassBuilder& range(float least, float most) {
+    if (info_.fields.empty() || info_.fields.back().type.kind != FieldKind::Float)
+      throw std::logic_error(info_.name + ": only a number field can have a range");
+    info_.fields.back().range = std::make_pair(least, most);
     return *this;
   }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_parser.h"
 
 #include <set>
+#include <sstream>
 
 #include "engine/scene/clip_reader.h"
 #include "engine/scene/controller_reader.h"
@@ -341,8 +342,19 @@ std::optional<ComponentDesc> SceneParser::readComponent(const Entry& entry) {
       log_.add(e.keyAt, what + " is read-only");
       continue;
     }
-    if (auto in = readFieldInput(e.value, f->type, what, e.valueAt, log_, budget_))
-      c.fields.push_back({f, std::move(*in), false, e.valueAt});
+    auto in = readFieldInput(e.value, f->type, what, e.valueAt, log_, budget_);
+    if (!in) continue;
+    if (f->range && in->plain.is<float>()) {
+      const float v = in->plain.as<float>();
+      if (!(v >= f->range->first && v <= f->range->second)) {
+        std::ostringstream why;
+        why << what << ": " << v << " is out of its range, " << f->range->first << " to "
+            << f->range->second;
+        log_.add(e.valueAt, why.str());
+        continue;
+      }
+    }
+    c.fields.push_back({f, std::move(*in), false, e.valueAt});
   }
   return c;
 }

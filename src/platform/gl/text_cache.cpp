@@ -58,7 +58,9 @@ TextImage TextCache::lookup(std::uint64_t key, const std::string& s, int size, b
   if (s.empty() || !ready() || size <= 0) return {};
   Entry& e = entries_[key];
   e.lastUsed = frame_;
-  if (!e.texture || e.text != s || e.size != size || e.bold != bold || e.wrap != wrap) {
+  // A text that failed to rasterise (too large for memory) stays failed
+  // until it changes: tried again every frame, it would stall the game.
+  if (e.text != s || e.size != size || e.bold != bold || e.wrap != wrap) {
     e.text = s;
     e.size = size;
     e.bold = bold;
@@ -77,7 +79,11 @@ void TextCache::rasterise(Entry& e) {
                  : TTF_RenderUTF8_Blended(font, e.text.c_str(), white);
   std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(raw, SDL_FreeSurface);
   e.width = e.height = 0;
-  if (!surface) return;
+  if (!surface) {
+    engine::Log::get().warning("text: cannot draw \"" + e.text.substr(0, 40) + "\" at " +
+                               std::to_string(e.size) + " px: " + TTF_GetError());
+    return;
+  }
   std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> argb(
       SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
   if (!argb) return;
