@@ -20,6 +20,9 @@ namespace app {
 
 namespace {
 
+// The exit of a run that ended with changes its progress file would not take.
+constexpr int kUnsavedExit = 3;
+
 int fail(const std::string& message) {
   std::fprintf(stderr, "switchback: %s\n", message.c_str());
   return 2;
@@ -222,6 +225,13 @@ bool Session::afterFirstFrame() {
 
 bool Session::end(int code) {
   over_ = true;
+  // A run that closes with changes the disk would not take has lost them:
+  // the player is told in one line, and the run does not count as a success.
+  const std::string lost = game_->runtime().store().saveBeforeClosing();
+  if (!lost.empty()) {
+    std::fprintf(stderr, "switchback: %s\n", lost.c_str());
+    if (code == 0) code = kUnsavedExit;
+  }
   exitCode_ = code;
   playback_.reset();
   clearScriptHooks();

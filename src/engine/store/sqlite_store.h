@@ -68,6 +68,7 @@ class SqliteStore final : public Store {
   void beginBatch() override { ++batchDepth_; }
   void endBatch() override;
   bool saving() const override { return pending_.empty(); }
+  std::string saveBeforeClosing() override;
 
   const std::filesystem::path& file() const { return file_; }
   // Called after every transaction the file committed: where the file system
@@ -96,6 +97,8 @@ class SqliteStore final : public Store {
   std::map<std::pair<bool, std::string>, Value> pending_;
   int batchDepth_ = 0;
   bool saveFailing_ = false;  // only the first of a run of failed saves is logged
+  std::string lastFailure_;   // SQLite's words for the last failed save
+  bool closingTold_ = false;  // the game has said what closing could not save
   std::function<void()> committed_;
 };
 

@@ -21,9 +21,22 @@ int exec(sqlite3* db, const char* sql) {
 // far gets a last try first.
 SqliteStore::~SqliteStore() {
   batchDepth_ = 0;
-  if (!flush())
+  if (!flush() && !closingTold_)
     Log::get().error("progress store " + file_.string() + ": " + std::to_string(pending_.size()) +
                      " change(s) could not be saved before closing");
+}
+
+std::string SqliteStore::saveBeforeClosing() {
+  batchDepth_ = 0;
+  if (flush()) return {};
+  closingTold_ = true;
+  std::string keys;
+  for (const auto& [which, value] : pending_) {
+    (void)value;
+    keys += (keys.empty() ? "" : ", ") + which.second;
+  }
+  return "progress store " + file_.string() + ": could not save " + keys + " before closing (" +
+         lastFailure_ + "); the game's last changes are lost";
 }
 
 void SqliteStore::setInt(const std::string& key, std::int32_t value) {
@@ -65,6 +78,7 @@ bool SqliteStore::flush() {
   }
   if (!ok) {
     if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
+    lastFailure_ = failure;
     if (!saveFailing_)
       Log::get().error("progress store " + file_.string() + ": could not save (" + failure +
                        "); the changes are kept and tried again, and further failures are "

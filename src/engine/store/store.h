@@ -31,6 +31,10 @@ class Store {
   // file); they are tried again at the next change and before the store
   // closes, and the game tells the player meanwhile.
   virtual bool saving() const { return true; }
+  // For a game about to close: tries what is waiting for the disk once more.
+  // Empty when everything is in the file; else one line saying what could
+  // not be saved, and why.
+  virtual std::string saveBeforeClosing() { return {}; }
 };
 
 // Keeps every change made in its scope together (see Store::beginBatch).

@@ -1,0 +1,36 @@
+#!/bin/sh
+# A progress file that refuses every save to the end of a run, as a disk that
+# stays full does: the run says in one line what it could not save, and
+# exits 3 rather than 0. The run may grow no file past 32 KiB, and the file
+# has 64 KiB pages, so it opens and reads but takes no change.
+#   sh tests/unsaved_test.sh GAME STORE_CHURN
+set -u
+game=$1
+churn=$2
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+store="$dir/progress.db"
+fail() {
+  echo "$1"
+  cat "$dir/err" 2>/dev/null
+  exit 1
+}
+
+printf 'store int Coin 40\nexpect store.Coin == 40\n' > "$dir/make.scenario"
+"$game" --headless --store "$store" --scenario "$dir/make.scenario" > /dev/null 2> "$dir/err" ||
+  fail "could not make the progress file"
+"$churn" --big-pages "$store" || fail "could not rewrite the progress file"
+
+printf 'store int Coin 1040\nexpect store.Coin == 1040\n' > "$dir/change.scenario"
+# Ignored, the signal a write past the limit raises leaves the write failing
+# as on a full disk; stderr goes through a pipe, which the limit spares.
+{
+  (trap '' XFSZ; ulimit -f 64; exec "$game" --headless --store "$store" \
+    --scenario "$dir/change.scenario" > /dev/null)
+  echo $? > "$dir/rc"
+} 2>&1 | cat > "$dir/err"
+rc=$(cat "$dir/rc")
+[ "$rc" -eq 3 ] || fail "the run exited $rc, not 3"
+grep -q "could not save Coin before closing" "$dir/err" || fail "no line said what was lost"
+[ "$(grep -c "before closing" "$dir/err")" -eq 1 ] || fail "the loss was told more than once"
+cat "$dir/err"; echo "the unsaved change was told in one line, exit 3"
