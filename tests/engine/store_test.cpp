@@ -116,6 +116,13 @@ std::vector<fs::path> asideFiles(const fs::path& file) {
 }
 
 // A real store with enough values to span several pages.
+// The first of SQLite's journal files found beside a closed store, if any.
+std::string strayCompanion(const fs::path& file) {
+  for (const char* suffix : {"-wal", "-shm", "-journal"})
+    if (fs::exists(file.string() + suffix)) return file.filename().string() + suffix;
+  return {};
+}
+
 void writeRealStore(const fs::path& file) {
   auto store = openStore(file);
   ASSERT_TRUE(store);
@@ -556,6 +563,13 @@ TEST_F(SqliteStoreTest, AFileFromANewerGameIsRefusedAndLeftAlone) {
          bytes[18] = 3;  // the header's write version: SQLite would open it read-only
          writeBytes(file, bytes);
        }},
+      {"NewerReadFormat",
+       [](const fs::path& file) {
+         writeRealStore(file);
+         std::string bytes = readBytes(file);
+         bytes[19] = 3;  // the header's read version: SQLite calls it no database at all
+         writeBytes(file, bytes);
+       }},
       {"NewerSchema",
        [](const fs::path& file) {
          writeRealStore(file);
@@ -574,6 +588,7 @@ TEST_F(SqliteStoreTest, AFileFromANewerGameIsRefusedAndLeftAlone) {
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     EXPECT_TRUE(asideFiles(file()).empty()) << c.name;
     EXPECT_EQ(readBytes(file()), original) << c.name;
+    EXPECT_EQ(strayCompanion(file()), "") << c.name;
   }
 }
 
@@ -668,6 +683,7 @@ struct ReadOnlyCase {
   const char* relativePath;                   // inside the locked directory
   std::function<void(const fs::path&)> make;  // what is at that path beforehand, if anything
   bool lockFileOnly;                          // else the whole directory is read-only
+  const char* says = "";                      // the error says this too ({dir}: the folder)
 };
 void PrintTo(const ReadOnlyCase& c, std::ostream* out) {
   *out << c.name;
@@ -678,7 +694,9 @@ const ReadOnlyCase kReadOnlyCases[] = {
     {"UnreadableFileInLockedDirectory", "progress.db",
      [](const fs::path& file) { writeBytes(file, "not a store, and cannot be moved"); }, false},
     {"MissingSubdirectoryOfLockedDirectory", "saves/progress.db", nullptr, false},
-    {"WriteProtectedStore", "progress.db", writeRealStore, true},
+    {"WriteProtectedStore", "progress.db", writeRealStore, true, "cannot write to it"},
+    {"StoreInLockedDirectory", "progress.db", writeRealStore, false,
+     "cannot write in its folder {dir} (Permission denied)"},
 };
 
 class ReadOnlyPlace : public SqliteStoreTest, public testing::WithParamInterface<ReadOnlyCase> {};
@@ -701,6 +719,12 @@ std::string openInReadOnlyPlace(const ReadOnlyCase& c, const fs::path& base) {
   if (fs::exists(target) != static_cast<bool>(c.make)) return "a file was made or removed";
   if (readBytes(target) != before) return "the file was changed";
   if (!asideFiles(target).empty()) return "a file was moved aside";
+  if (std::string stray = strayCompanion(target); !stray.empty()) return "it left " + stray;
+  std::string says = c.says;
+  if (auto at = says.find("{dir}"); at != std::string::npos)
+    says.replace(at, 5, target.parent_path().string());
+  if (error.find(says) == std::string::npos)
+    return "the error does not say '" + says + "': " + error;
   return {};
 }
 

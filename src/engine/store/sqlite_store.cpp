@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -41,6 +42,9 @@ constexpr int kBusyTimeoutMs = 3000;
 struct Problem {
   bool damaged;
   std::string reason;
+  // Refused for what the file itself is (write-protected, from a newer
+  // build): its folder is left as it was found.
+  bool asFound = false;
 };
 
 // Everything the store needs from a file that passed every check.
@@ -258,8 +262,10 @@ std::optional<Problem> readValues(sqlite3* db, Loaded& out) {
 // progress, kept for that build. It is left where it is, and the game does
 // not start on it.
 Problem newer(const std::string& what) {
-  return Problem{false, "it was written by a newer version of Switchback (" + what +
-                            "); run that version, or move the file away to start again"};
+  return Problem{false,
+                 "it was written by a newer version of Switchback (" + what +
+                     "); run that version, or move the file away to start again",
+                 true};
 }
 
 // Everything that must hold before the file is trusted, run inside one write
@@ -273,7 +279,7 @@ std::optional<Problem> checkAndUpgrade(sqlite3* db, const fs::path& file, Loaded
   // writing; only the second is the file's fault.
   if (sqlite3_db_readonly(db, "main") == 1) {
     if (::access(file.c_str(), W_OK) != 0)
-      return Problem{false, "cannot write to it: " + std::string(std::strerror(errno))};
+      return Problem{false, "cannot write to it: " + std::string(std::strerror(errno)), true};
     return newer("its header asks for a newer SQLite file format than this build can write");
   }
   if (version > SqliteStore::kSchemaVersion)
@@ -285,7 +291,23 @@ std::optional<Problem> checkAndUpgrade(sqlite3* db, const fs::path& file, Loaded
   return readValues(db, out);
 }
 
+// A header whose read version is past the two SQLite has (rollback journal,
+// write-ahead log) is a file a newer SQLite wrote, not damage; SQLite itself
+// only says it is not a database.
+std::optional<Problem> newerFormat(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  char header[20] = {};
+  if (!in.read(header, sizeof header)) return std::nullopt;
+  if (std::memcmp(header, "SQLite format 3", 16) != 0) return std::nullopt;
+  if (static_cast<unsigned char>(header[19]) <= 2) return std::nullopt;
+  return newer("its header asks for a newer SQLite file format than this build can read");
+}
+
+// The files SQLite keeps beside a store while it is open.
+const char* const kCompanions[] = {"-wal", "-shm", "-journal"};
+
 std::variant<Loaded, Problem> load(const fs::path& file) {
+  if (auto problem = newerFormat(file)) return *problem;
   Loaded loaded;
   sqlite3* handle = nullptr;
   int rc =
@@ -368,19 +390,33 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file, std::string
                                          std::move(loaded.upsert), std::move(loaded.ints),
                                          std::move(loaded.floats));
   };
+  // SQLite needs to make its journal files beside the store.
+  const fs::path folder = path.parent_path();
+  if (::access(folder.c_str(), W_OK) != 0)
+    return fail(name + ": cannot write in its folder " + folder.string() + " (" +
+                std::strerror(errno) + "), where the game keeps its journal files beside it");
+  bool hadCompanion[std::size(kCompanions)];
+  for (std::size_t i = 0; i < std::size(kCompanions); ++i)
+    hadCompanion[i] = fs::exists(path.string() + kCompanions[i], ec);
   auto first = load(path);
   if (auto* loaded = std::get_if<Loaded>(&first)) return make(*loaded);
   const Problem& problem = std::get<Problem>(first);
   const std::string reason = oneLine(problem.reason);
-  if (!problem.damaged) return fail(name + ": " + reason);
+  if (!problem.damaged) {
+    // Without the journal files the attempt to open it made. Only for these:
+    // when another program is using the file, they may be its own.
+    if (problem.asFound)
+      for (std::size_t i = 0; i < std::size(kCompanions); ++i)
+        if (!hadCompanion[i]) fs::remove(path.string() + kCompanions[i], ec);
+    return fail(name + ": " + reason);
+  }
 
   std::string moveError;
   auto aside = moveAside(path, &moveError);
   if (!aside) {
     std::string line = name + " is unreadable (" + reason + ") and could not be moved aside (" +
                        moveError + "); it was left untouched";
-    Log::get().error(line);
-    return fail(line);
+    return fail(line);  // told once, by whoever asked for the store
   }
   Log::get().error(name + " is unreadable (" + reason + "); moved it to " + aside->string() +
                    " and started a new empty store");
