@@ -23,7 +23,7 @@ endfunction()
 on_progress(before "store int Coin 1234\nexpect store.Coin == 1234\n"
             "could not make the progress file")
 if(MODE STREQUAL "window")
-  set(run SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ${BIN} --size 320x180)
+  set(run SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ${BIN} --size 640x360)
 else()
   set(run ${BIN} --headless)
 endif()

@@ -44,7 +44,7 @@ endfunction()
 
 record_and_replay(headless --headless)
 if(WINDOW)
-  record_and_replay(window --size 384x216)
+  record_and_replay(window --size 640x360)
   # A short run recorded headless plays back in a window, at its own pace.
   run("recording the short run" 0 out --headless --scenario ${SHORT} --record short.rec)
   summary("recording the short run" "${out}" recorded)

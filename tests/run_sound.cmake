@@ -7,7 +7,7 @@ file(REMOVE ${raw})
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk
     SDL_DISKAUDIOFILE=${raw} SWITCHBACK_CONTENT=${CONTENT}
-    ${BIN} --size 320x180 --scenario ${SCRIPT}
+    ${BIN} --size 640x360 --scenario ${SCRIPT}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the scenario failed (exit ${rc}):\n${out}\n${err}")

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/window_host.h"
 #include "engine/scene/nearest_name.h"
 
 namespace app {
@@ -46,7 +47,7 @@ std::string helpText() {
          "joined to it with '=' (--level 3, --level=3).\n"
          "\n"
          "  --headless         run without a window, on a fixed clock\n"
-         "  --size WxH         the window's size in pixels (default 1280x720)\n"
+         "  --size WxH         the window's size in pixels (default 1280x720, at least 640x360)\n"
          "  --fullscreen       start full screen (F11 switches)\n"
          "  --scenario FILE    play a scenario script and report its checks\n"
          "  --store PATH       keep progress in PATH (scenarios, replays: a store in memory)\n"
@@ -107,9 +108,11 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
       const std::string* v = value("a size such as 1280x720");
       if (!v) return false;
       std::size_t x = v->find('x');
-      if (x == std::string::npos || !parseInt(v->substr(0, x), 64, 16384, out.width) ||
-          !parseInt(v->substr(x + 1), 64, 16384, out.height)) {
-        error = "--size takes WIDTHxHEIGHT in pixels, each 64 to 16384, not '" + *v + "'";
+      if (x == std::string::npos ||
+          !parseInt(v->substr(0, x), WindowRequest::kMinWidth, 16384, out.width) ||
+          !parseInt(v->substr(x + 1), WindowRequest::kMinHeight, 16384, out.height)) {
+        error =
+            "--size takes WIDTHxHEIGHT in pixels, from 640x360 to 16384x16384, not '" + *v + "'";
         return false;
       }
       out.sized = true;

@@ -13,6 +13,10 @@ namespace app {
 
 // What the game asks of the window it runs in.
 struct WindowRequest {
+  // The smallest window the game's screens are laid out for: there every
+  // text is still readable and nothing on a screen overlaps.
+  static constexpr int kMinWidth = 640;
+  static constexpr int kMinHeight = 360;
   int width = 1280;
   int height = 720;
   bool fullscreen = false;

@@ -1,10 +1,12 @@
 #include "frontend/frontend_classes.h"
 
 #include "engine/reflection.h"
+#include "frontend/control_choice_setting.h"
 #include "frontend/effects_volume_setting.h"
 #include "frontend/level_lock_images.h"
 #include "frontend/level_seletion.h"
 #include "frontend/load_menu.h"
+#include "frontend/loading_screen.h"
 #include "frontend/main_menu.h"
 #include "frontend/map_shown_setting.h"
 #include "frontend/save_warning.h"
@@ -19,7 +21,8 @@ void registerFrontendClasses() {
        {&MainMenu::staticClass(), &LevelLockImages::staticClass(), &LevelSeletion::staticClass(),
         &LoadMenu::staticClass(), &EffectsVolumeSetting::staticClass(), &SaveWarning::staticClass(),
         &SteerSensitivitySetting::staticClass(), &StartCameraSetting::staticClass(),
-        &MapShownSetting::staticClass()})
+        &MapShownSetting::staticClass(), &ControlChoiceSetting::staticClass(),
+        &LoadingScreen::staticClass()})
     r.add(*info);
 }
 

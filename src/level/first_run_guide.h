@@ -11,13 +11,19 @@
 
 namespace game {
 
-// The note on its object that the first level start shows: the controls of
-// the device the player is using and the level's goal. It holds nothing up
-// and takes no presses (what is under it gets them); the first key, click,
-// tap or button press closes it, for good.
+// The note that the first level start shows: the controls of the device the
+// player is using and the level's goal. It never covers a pop-up: while one
+// is up the note waits, and it shows once none is. It holds nothing up and
+// takes no presses (what is under it gets them); the first key, click, tap
+// or button press while it shows closes it, for good.
 class FirstRunGuide : public engine::Behaviour {
   ENGINE_COMPONENT(FirstRunGuide)
  public:
+  // What shows: the note itself, hidden while it waits.
+  engine::Ref<engine::GameObject> note;
+  // The canvas of the level's pop-ups: a shown child of it that covers the
+  // whole screen and takes presses is a pop-up the note waits for.
+  engine::Ref<engine::GameObject> popUps;
   engine::Ref<engine::Text> controls;
   engine::Ref<engine::Text> goal;
   // Each level's own goal, by level number from 1: the text of the pop-up
@@ -34,6 +40,8 @@ class FirstRunGuide : public engine::Behaviour {
 
  private:
   const std::string& controlsFor(engine::InputDevice device) const;
+  bool popUpShown() const;
+  void open();
   // The world's button presses when the note opened: a script's click
   // reaches a button without any input, and closes the note all the same.
   std::uint64_t pressesAtOpen_ = 0;

@@ -60,6 +60,12 @@ TEST(Options, AValueFollowsItsOptionOrIsJoinedToItWithAnEqualsSign) {
       {{"--lvel", "3"}, "unknown option '--lvel' (did you mean '--level'?)"},
       {{"--banana"}, "unknown option '--banana'"},
       {{"-level=3"}, "unknown option '-level=3'"},
+      // The smallest window the screens are laid out for, and no smaller.
+      {{"--size=640x360"}, ""},
+      {{"--size=639x360"},
+       "--size takes WIDTHxHEIGHT in pixels, from 640x360 to 16384x16384, not '639x360'"},
+      {{"--size", "1280x359"},
+       "--size takes WIDTHxHEIGHT in pixels, from 640x360 to 16384x16384, not '1280x359'"},
   };
   expectParsed(cases);
   app::Options o;

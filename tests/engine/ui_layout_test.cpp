@@ -1,8 +1,11 @@
 // Every screen of the shipped game, laid out the way a 16:9 phone, a 4:3
-// tablet and a 21:9 phone show it: what the player is shown must be on the
-// screen, two controls shown at once must not share a spot, a note laid over
-// the screen (the first level start's controls note) must cover none, and
-// each text must fit its box.
+// tablet, a 21:9 phone and a small desktop window show it, and at the
+// smallest window the game opens at each of those shapes: what the player is
+// shown must be on the screen, two controls shown at once must not share a
+// spot, nothing of one screen may lie partly over another thing of it, a note
+// laid over the screen (the first level start's controls note) must cover no
+// control and no pop-up, each text must fit its box, and no text may be drawn
+// smaller than the floor.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "app/window_host.h"
 #include "engine/components/button.h"
 #include "engine/components/image.h"
 #include "engine/components/slider.h"
@@ -134,6 +138,13 @@ bool isControl(const GameObject& o) {
          o.getComponent<vehicle::TouchControl>().tryGet();
 }
 
+// The control the object is part of (itself, or the nearest one above it); null for none.
+const GameObject* controlOf(const GameObject* o) {
+  for (; o; o = o->parent().tryGet())
+    if (isControl(*o)) return o;
+  return nullptr;
+}
+
 bool isWithin(const GameObject* inner, const GameObject* outer) {
   for (const GameObject* a = inner; a; a = a->parent().tryGet())
     if (a == outer) return true;
@@ -194,6 +205,16 @@ const game::FirstRunGuide* firstRunGuide(const engine::World& world) {
   return guides.empty() ? nullptr : static_cast<const game::FirstRunGuide*>(guides.front());
 }
 
+bool contains(const Rect& outer, const Rect& inner) {
+  const float e = 0.5f;
+  return inner.x + e >= outer.x && inner.y + e >= outer.y &&
+         inner.x + inner.w <= outer.x + outer.w + e && inner.y + inner.h <= outer.y + outer.h + e;
+}
+
+bool fillsScreen(const Rect& r, Vec2 screen) {
+  return contains(r, {0, 0, screen.x, screen.y});
+}
+
 std::string describe(const Rect& r) {
   std::ostringstream s;
   s << "(" << r.x << ", " << r.y << ", " << r.w << " x " << r.h << ")";
@@ -210,7 +231,14 @@ TEST(ShippedScreens, ShowEverythingOnScreenWithoutControlsOverlapping) {
   auto game = app::Game::create(options, error);
   ASSERT_TRUE(game) << error;
   engine::Runtime& rt = game->runtime();
-  const Vec2 screens[] = {{1280, 720}, {960, 720}, {1680, 720}};
+  const float least = app::WindowRequest::kMinHeight;
+  const Vec2 screens[] = {{1280, 720},
+                          {960, 720},
+                          {1680, 720},
+                          {800, 600},
+                          {least * 16 / 9, least},
+                          {app::WindowRequest::kMinWidth, app::WindowRequest::kMinWidth * 3.0f / 4},
+                          {least * 21 / 9, least}};
 
   for (const Moment& m : moments()) {
     // The level as it is before a level's own steps: no pop-up, no controls.
@@ -218,10 +246,16 @@ TEST(ShippedScreens, ShowEverythingOnScreenWithoutControlsOverlapping) {
     ASSERT_TRUE(rt.scenes().load(m.scene));
     rt.frame();
     rt.frame();
-    for (const std::string& change : m.changes) {
-      GameObject* o = findPath(rt.world(), change.substr(1));
-      ASSERT_TRUE(o) << m.what << ": no object " << change.substr(1);
-      o->setActive(change[0] == '+');
+    // A frame with the moment's objects lets what answers them (the note
+    // that waits for a pop-up) answer, as the player sees it; the moment's
+    // objects are then set again, should that frame have changed them.
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const std::string& change : m.changes) {
+        GameObject* o = findPath(rt.world(), change.substr(1));
+        ASSERT_TRUE(o) << m.what << ": no object " << change.substr(1);
+        o->setActive(change[0] == '+');
+      }
+      if (pass == 0) rt.frame();
     }
     for (Vec2 screen : screens) {
       engine::UiLayout layout;
@@ -238,6 +272,10 @@ TEST(ShippedScreens, ShowEverythingOnScreenWithoutControlsOverlapping) {
         if ((control || (text && !text->text.empty())) && offScreen(n.rect, screen))
           ADD_FAILURE() << at.str() << pathOf(*n.object) << " lies partly off the screen at "
                         << describe(n.rect);
+        if (text && !text->text.empty() &&
+            text->size * n.scale < engine::kSmallestTextPixels - 0.01f)
+          ADD_FAILURE() << at.str() << pathOf(*n.object) << ": \"" << text->text << "\" is drawn "
+                        << text->size * n.scale << " px high";
         if (text && !text->text.empty()) {
           // The first-run note says the controls of whichever device the
           // player uses: each must fit where one of them shows.
@@ -270,9 +308,48 @@ TEST(ShippedScreens, ShowEverythingOnScreenWithoutControlsOverlapping) {
             ADD_FAILURE() << at.str() << pathOf(*a.object) << " " << describe(a.rect)
                           << " overlaps " << pathOf(*b.object) << " " << describe(b.rect);
         }
+      // What a screen shows, each in its layer: the screen itself, or the
+      // topmost panel over the whole of it that the thing lies on (a pop-up
+      // covers what is under it, so only the pop-up's own things meet).
+      struct Piece {
+        const UiNode* node;
+        const GameObject* layer;
+      };
+      std::vector<const UiNode*> panels;
+      std::vector<Piece> pieces;
+      for (const UiNode& n : layout.nodes()) {
+        const engine::Text* text = n.object->getComponent<engine::Text>().tryGet();
+        const bool seen = n.object->getComponent<engine::Image>().tryGet() ||
+                          (text && !text->text.empty()) || isControl(*n.object);
+        if (!seen) continue;
+        if (fillsScreen(n.rect, screen)) {
+          panels.push_back(&n);
+          continue;
+        }
+        const GameObject* layer = nullptr;
+        for (const UiNode* p : panels)
+          if (isWithin(n.object, p->object)) layer = p->object;
+        pieces.push_back({&n, layer});
+      }
+      // Two things of one layer either lie apart or one lies on the other
+      // (the bar in its frame, the button on its card); partly over one
+      // another, one hides a piece of the other.
+      for (std::size_t i = 0; i < pieces.size(); ++i)
+        for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+          const UiNode& a = *pieces[i].node;
+          const UiNode& b = *pieces[j].node;
+          if (pieces[i].layer != pieces[j].layer) continue;
+          if (isWithin(a.object, b.object) || isWithin(b.object, a.object)) continue;
+          // A control's own parts (an icon and its badge) are one thing.
+          if (const GameObject* c = controlOf(a.object); c && c == controlOf(b.object)) continue;
+          if (!overlap(a.rect, b.rect) || contains(a.rect, b.rect) || contains(b.rect, a.rect))
+            continue;
+          ADD_FAILURE() << at.str() << pathOf(*a.object) << " " << describe(a.rect)
+                        << " lies partly over " << pathOf(*b.object) << " " << describe(b.rect);
+        }
       // A note that lets presses through to what is under it still must not
-      // hide it: the level shows the first-run note in every moment here, as
-      // nothing presses a key to close it.
+      // hide it: the level shows the first-run note whenever no pop-up is up,
+      // as nothing presses a key to close it; with a pop-up up it waits.
       for (const UiNode& n : layout.nodes()) {
         const engine::Image* image = n.object->getComponent<engine::Image>().tryGet();
         if (!image || image->takesPresses) continue;
@@ -280,6 +357,10 @@ TEST(ShippedScreens, ShowEverythingOnScreenWithoutControlsOverlapping) {
           if (overlap(n.rect, c->rect))
             ADD_FAILURE() << at.str() << "the note " << pathOf(*n.object) << " " << describe(n.rect)
                           << " covers " << pathOf(*c->object) << " " << describe(c->rect);
+        for (const UiNode* p : panels)
+          if (p < &n && !isWithin(n.object, p->object))
+            ADD_FAILURE() << at.str() << "the note " << pathOf(*n.object) << " covers the pop-up "
+                          << pathOf(*p->object);
       }
     }
   }

@@ -3,6 +3,7 @@
 #include "engine/components/button.h"
 #include "engine/components/image.h"
 #include "engine/components/slider.h"
+#include "engine/components/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/waiting_dots.h"
@@ -65,6 +66,27 @@ TEST(UiLayout, AnchorsPivotAndCanvasScalePlaceElements) {
   c = s.rect(corner);
   EXPECT_FLOAT_EQ(c.w, 400);
   EXPECT_FLOAT_EQ(c.x, 2560 - 20 - 400);
+}
+
+// A small screen scales a canvas down only until its smallest text, shown or
+// hidden, reaches the floor; from there its corners come together instead.
+TEST(UiLayout, CanvasStopsShrinkingAtTheSmallestTextFloor) {
+  UiScene s;
+  engine::GameObject& corner = s.element("Corner", {1, 1}, {200, 100}, nullptr);
+  corner.component<engine::RectTransform>().offset = {-10, -10};
+  corner.addComponent<engine::Text>().size = 28;
+  engine::GameObject& note = s.element("Note", {0, 0}, {100, 40}, nullptr);
+  note.addComponent<engine::Text>().size = 16;
+  note.setActive(false);
+
+  s.e.rt.setScreenSize({1280, 720});
+  EXPECT_FLOAT_EQ(s.rect(corner).w, 200) << "no floor where the texts are big enough";
+  s.e.rt.setScreenSize({640, 360});
+  const float floor = engine::kSmallestTextPixels / 16;
+  engine::Rect c = s.rect(corner);
+  EXPECT_FLOAT_EQ(c.w, 200 * floor);
+  EXPECT_FLOAT_EQ(c.x + c.w, 640 - 10 * floor) << "still in its corner";
+  EXPECT_FLOAT_EQ(c.y + c.h, 360 - 10 * floor);
 }
 
 TEST(UiEvents, ClickNeedsDownAndUpOnTheSameShownUncoveredButton) {

@@ -6,6 +6,7 @@
 #include "engine/components/button.h"
 #include "engine/components/image.h"
 #include "engine/components/slider.h"
+#include "engine/components/text.h"
 #include "engine/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -53,6 +54,8 @@ void UiLayout::build(const World& world, Vec2 screen) {
     // Blend in log space, so that halfway between two scales is their mean ratio.
     float m = std::clamp(canvas.match, 0.0f, 1.0f);
     float scale = std::exp(std::log(sx) * (1 - m) + std::log(sy) * m);
+    if (float smallest = smallestText(*o); smallest > 0)
+      scale = std::max(scale, kSmallestTextPixels / smallest);
     Rect full{0, 0, screen.x, screen.y};
     for (int i = 0; i < o->childCount(); ++i)
       if (o->child(i).activeInHierarchy()) add(o->child(i), full, scale);
@@ -71,6 +74,14 @@ void UiLayout::add(GameObject& o, const Rect& parent, float scale) {
   Rect rect = n.rect;
   for (int i = 0; i < o.childCount(); ++i)
     if (o.child(i).activeInHierarchy()) add(o.child(i), rect, scale);
+}
+
+float UiLayout::smallestText(const GameObject& o) {
+  float smallest = 0;
+  if (const Text* t = o.getComponent<Text>().tryGet(); t && t->size > 0) smallest = t->size;
+  for (int i = 0; i < o.childCount(); ++i)
+    if (float s = smallestText(o.child(i)); s > 0 && (smallest == 0 || s < smallest)) smallest = s;
+  return smallest;
 }
 
 bool isWithin(const GameObject* inner, const GameObject& outer) {

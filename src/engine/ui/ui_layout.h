@@ -20,6 +20,11 @@ struct Rect {
 // counts as the button).
 bool isWithin(const GameObject* inner, const GameObject& outer);
 
+// No text is drawn smaller than this, in screen pixels: below it a canvas
+// stops scaling down with the screen, and its elements, anchored to the
+// screen's edges and corners, come closer together instead.
+inline constexpr float kSmallestTextPixels = 11;
+
 // One shown UI element with its place on the screen.
 struct UiNode {
   GameObject* object = nullptr;
@@ -44,6 +49,9 @@ class UiLayout {
 
  private:
   void add(GameObject& o, const Rect& parent, float scale);
+  // The smallest text size anywhere under the object, shown or not (so that
+  // a pop-up opening never rescales what is already on the screen); 0 for none.
+  static float smallestText(const GameObject& o);
 
   std::vector<UiNode> nodes_;
   std::vector<GameObject*> canvases_;

@@ -12,6 +12,8 @@ std::unique_ptr<app::WindowHost> openWindow(const app::WindowRequest& request, s
   Window::Options o;
   o.width = request.width;
   o.height = request.height;
+  o.minWidth = app::WindowRequest::kMinWidth;
+  o.minHeight = app::WindowRequest::kMinHeight;
   o.fullscreen = request.fullscreen;
   o.vsync = !request.scenario;  // a script's frames are drawn as fast as they are made
   auto window = Window::open(o, error);

@@ -20,6 +20,7 @@ bool tryContext(const Window::Options& o, bool es, SDL_Window*& window, SDL_GLCo
   window = SDL_CreateWindow("Switchback", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
                             o.height, flags);
   if (!window) return false;
+  if (o.minWidth > 0 && o.minHeight > 0) SDL_SetWindowMinimumSize(window, o.minWidth, o.minHeight);
   context = SDL_GL_CreateContext(window);
   if (!context) {
     SDL_DestroyWindow(window);

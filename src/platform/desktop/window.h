@@ -16,6 +16,8 @@ class Window {
   struct Options {
     int width = 1280;
     int height = 720;
+    int minWidth = 0;  // the least a player can shrink it to; 0 for no limit
+    int minHeight = 0;
     bool fullscreen = false;
     bool vsync = true;
   };
