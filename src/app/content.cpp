@@ -25,6 +25,14 @@ fs::path contentDir(const char* argv0) {
   return SWITCHBACK_CONTENT_DIR;
 }
 
+std::string missingSounds(const fs::path& content) {
+  std::error_code ec;
+  for (const char* scene : kBuildOrder)
+    if (!fs::is_regular_file(content / "scenes" / (std::string(scene) + ".yaml"), ec)) return {};
+  if (fs::is_directory(content / "sounds", ec)) return {};
+  return "no sounds folder: the game's sounds are made from the recipes in it";
+}
+
 bool readBuildOrder(const fs::path& content, std::vector<engine::SceneEntry>& scenes,
                     std::vector<std::string>& errors, const engine::SceneAssets& assets) {
   std::vector<std::shared_ptr<const engine::SceneFile>> read(scenes.size());

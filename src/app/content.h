@@ -16,6 +16,10 @@ inline constexpr const char* kBuildOrder[] = {"Loader", "MainMenu", "Level"};
 // (an installed or a built tree), else the source tree it was built from.
 std::filesystem::path contentDir(const char* argv0);
 
+// Empty, or why a game's content folder (one holding every scene of the
+// build order) cannot be played for want of its sounds/ folder.
+std::string missingSounds(const std::filesystem::path& content);
+
 // Reads and validates the scenes of the build order that have no file yet,
 // with the names they give of the assets; on any error adds the error lines
 // and gives false, leaving the entries as they were.

@@ -87,7 +87,13 @@ void Game::readSounds() {
 
 bool Game::readScenes(std::string& error) {
   if (scenesRead_) return true;
-  if (!assets_.sounds) readSounds();
+  if (!assets_.sounds) {
+    if (std::string gap = missingSounds(content_); !gap.empty()) {
+      error = (content_ / "sounds").string() + ": " + gap;
+      return false;
+    }
+    readSounds();
+  }
   std::vector<std::string> sceneErrors;
   if (!readBuildOrder(content_, scenes_, sceneErrors, assets_)) {
     error = notValid(sceneErrors);

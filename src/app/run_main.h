@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/window_host.h"
 #include "engine/backends/physics_backend.h"
@@ -15,6 +17,9 @@ struct Platform {
   WindowFactory openWindow = nullptr;
   std::unique_ptr<engine::UrlOpener> (*urlOpener)() = nullptr;
   std::unique_ptr<engine::PhysicsBackend> (*physics)(engine::World&) = nullptr;
+  // What the window needs of the machine and does not find there (its
+  // fonts), one line each; a window run refuses to start without it.
+  std::vector<std::string> (*missingFiles)() = nullptr;
 };
 
 // The whole program behind main(): options, then checking, a scenario or the game.

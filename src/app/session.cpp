@@ -64,7 +64,9 @@ std::unique_ptr<Session> Session::start(const std::vector<std::string>& args, co
   }
   registerAllClasses();
   if (!options.check.empty()) {
-    exitCode = checkSceneFiles(options.check, std::cerr, std::cout);
+    exitCode = checkSceneFiles(
+        options.check, std::cerr, std::cout,
+        platform.missingFiles ? platform.missingFiles() : std::vector<std::string>{});
     return nullptr;
   }
 
@@ -121,6 +123,12 @@ std::unique_ptr<Session> Session::start(const std::vector<std::string>& args, co
   if (!options.headless) {
     if (!platform.openWindow) {
       exitCode = fail("this build has no window; use --headless");
+      return nullptr;
+    }
+    // A game with no text could not be played: one line, and no window.
+    if (auto missing = platform.missingFiles ? platform.missingFiles() : std::vector<std::string>();
+        !missing.empty()) {
+      exitCode = fail("cannot start: " + missing.front());
       return nullptr;
     }
     WindowRequest request;

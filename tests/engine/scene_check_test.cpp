@@ -2,6 +2,10 @@
 // sounds, clips, controllers, templates) and required references left empty.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -135,6 +139,26 @@ TEST_F(SceneCheckTest, CheckReadsTheSoundsOfTheScenesContentFolder) {
   EXPECT_EQ(out.str(), kScenes +
                            "UnknownSound.yaml:4:27: AudioSource.clip: no sound 'hron' in the "
                            "sound recipes (did you mean 'horn'?)\n");
+}
+
+// What the game cannot run without is an error of the check: a game's
+// content folder without its sounds, and fonts the machine lacks.
+TEST(SceneCheckContent, AGameFolderWithoutSoundsAndMissingFontsAreErrors) {
+  namespace fs = std::filesystem;
+  const fs::path game =
+      fs::temp_directory_path() / ("switchback-nosounds-" + std::to_string(::getpid()));
+  fs::create_directories(game / "scenes");
+  for (const char* scene : {"Loader", "MainMenu", "Level"})
+    std::ofstream(game / "scenes" / (std::string(scene) + ".yaml")) << "objects: []\n";
+  std::ostringstream out, summary;
+  EXPECT_EQ(app::checkSceneFiles({(game / "scenes" / "Loader.yaml").string()}, out, summary,
+                                 {"the font /f.ttf is missing (a-package)"}),
+            1);
+  EXPECT_EQ(out.str(), "the font /f.ttf is missing (a-package)\n" + (game / "sounds").string() +
+                           ": no sounds folder: the game's sounds are made from the recipes in "
+                           "it\n");
+  EXPECT_EQ(summary.str(), "1 file, 2 errors\n");
+  fs::remove_all(game);
 }
 
 TEST(NearestName, SuggestsOnlyALikelyTypo) {

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/url_opener.h"
+#include "platform/gl/text_cache.h"
 #include "platform/physics/bullet_physics.h"
 
 namespace platform {
@@ -32,7 +33,7 @@ std::unique_ptr<engine::PhysicsBackend> physics(engine::World& world) {
 }  // namespace
 
 app::Platform desktopPlatform() {
-  return {openWindow, urlOpener, physics};
+  return {openWindow, urlOpener, physics, missingFonts};
 }
 
 }  // namespace platform

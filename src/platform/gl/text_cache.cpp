@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "engine/components/text.h"
@@ -16,6 +17,16 @@ constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.
 constexpr std::uint64_t kKeepFrames = 300;
 constexpr std::uint64_t kNoteKey = ~std::uint64_t(0);
 }  // namespace
+
+std::vector<std::string> missingFonts() {
+  std::vector<std::string> missing;
+  for (const char* font : {kRegular, kBold})
+    if (FILE* f = std::fopen(font, "rb"))
+      std::fclose(f);
+    else
+      missing.push_back(std::string("the font ") + font + " is missing (fonts-dejavu-core)");
+  return missing;
+}
 
 void TextCache::FontCloser::operator()(TTF_Font* f) const {
   if (f) TTF_CloseFont(f);

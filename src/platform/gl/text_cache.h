@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/gl/gl_handle.h"
 
@@ -14,6 +15,10 @@ class Text;
 }
 
 namespace platform {
+
+// The font files the text is drawn with that are not on this machine, each
+// named with the package that provides them; empty when all are there.
+std::vector<std::string> missingFonts();
 
 // A label rasterised into a texture: its coverage, white, tinted when drawn.
 struct TextImage {

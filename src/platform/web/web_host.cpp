@@ -5,6 +5,7 @@
 #include "platform/desktop/desktop_input.h"
 #include "platform/desktop/device_audio.h"
 #include "platform/gl/gl_renderer.h"
+#include "platform/gl/text_cache.h"
 #include "platform/physics/bullet_physics.h"
 #include "platform/web/page.h"
 
@@ -49,7 +50,8 @@ app::Platform webPlatform() {
           []() -> std::unique_ptr<engine::UrlOpener> { return std::make_unique<PageUrlOpener>(); },
           [](engine::World& world) -> std::unique_ptr<engine::PhysicsBackend> {
             return std::make_unique<BulletPhysics>(world);
-          }};
+          },
+          missingFonts};
 }
 
 }  // namespace platform::web
