@@ -559,6 +559,20 @@ const ValueCase kValueCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(SceneFile, SceneFileValues, ::testing::ValuesIn(kValueCases));
 
+// The YAML reader would stop at a NUL and find an empty or cut-off scene.
+TEST(SceneFileLimits, ANulByteIsPlacedWhereItIs) {
+  registerClasses();
+  for (const std::string& text : {std::string("\0objects: []\n", 13),
+                                  std::string("objects:\n  - {name: A}\0\n  - {name: B}\n", 38)}) {
+    std::vector<SceneError> errors;
+    EXPECT_FALSE(SceneFile::parse(text, "nul.yaml", errors));
+    ASSERT_EQ(errors.size(), 1u) << allText(errors);
+    EXPECT_EQ(errors[0].message, "a NUL byte: a scene file is text");
+    EXPECT_EQ(errors[0].line, text[0] == '\0' ? 1 : 2);
+    EXPECT_EQ(errors[0].column, text[0] == '\0' ? 1 : 14);
+  }
+}
+
 TEST(SceneFileLimits, DeepNestingIsAnErrorNotACrash) {
   registerClasses();
   std::string text = "objects:\n  - name: A\n";

@@ -1,5 +1,6 @@
 #include "engine/scene/yaml_document.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,6 +41,16 @@ class DocumentCounter : public YAML::EventHandler {
 }  // namespace
 
 std::optional<YAML::Node> loadYamlDocument(std::string_view text, ErrorLog& log, int file) {
+  // The YAML reader takes a NUL for the end of the text, and would read only
+  // what comes before it: a file with one is not text, wherever it is.
+  if (auto nul = text.find('\0'); nul != std::string_view::npos) {
+    const std::string_view before = text.substr(0, nul);
+    const int line = 1 + int(std::count(before.begin(), before.end(), '\n'));
+    const auto lineStart = before.rfind('\n');
+    const int column = int(nul - (lineStart == std::string_view::npos ? 0 : lineStart + 1)) + 1;
+    log.add({line, column, file}, "a NUL byte: a scene file is text");
+    return std::nullopt;
+  }
   std::string copy(text);
   try {
     // Documents are counted with a loop of our own: the YAML reader's own
