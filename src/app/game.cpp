@@ -45,10 +45,11 @@ std::unique_ptr<Game> Game::create(const GameOptions& options, std::string& erro
 
   std::unique_ptr<engine::Store> store;
   if (options.storePath || !options.memoryStore) {
-    std::filesystem::path file =
-        options.storePath ? *options.storePath : engine::defaultStorePath();
+    engine::StorePlace place = options.storePath ? engine::StorePlace{*options.storePath, {}}
+                                                 : engine::defaultStorePlace();
+    const std::filesystem::path& file = place.file;
     if (file.empty()) {
-      error = "no place for the progress file: set SWITCHBACK_STORE or HOME";
+      error = place.why;
       return nullptr;
     }
     std::string why;

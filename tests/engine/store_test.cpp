@@ -775,6 +775,8 @@ struct LocationCase {
   const char* dataHome;
   const char* home;
   const char* expected;
+  const char* account = "";  // the account's home folder in the user database
+  const char* why = "";      // what the empty answer says
 };
 void PrintTo(const LocationCase& c, std::ostream* out) {
   *out << c.name;
@@ -788,9 +790,15 @@ const LocationCase kLocationCases[] = {
     {"HomeWhenDataHomeRelative", nullptr, "data", "/home/ada",
      "/home/ada/.local/share/switchback/progress.db"},
     {"OverrideBeatsEverything", "/saves/mine.db", "/data", "/home/ada", "/saves/mine.db"},
-    {"OverrideMayBeRelative", "mine.db", "/data", "/home/ada", "mine.db"},
+    {"OverrideMustBeAbsolute", "mine.db", "/data", "/home/ada", "", "",
+     "SWITCHBACK_STORE=mine.db is not a full path"},
     {"TrailingSlashInDataHome", nullptr, "/data/", "/home/ada", "/data/switchback/progress.db"},
-    {"NothingKnown", nullptr, nullptr, nullptr, ""},
+    {"NothingKnown", nullptr, nullptr, nullptr, "", "",
+     "set SWITCHBACK_STORE to the file's full path"},
+    {"AccountHomeWhenHomeUnset", nullptr, nullptr, nullptr,
+     "/home/ada/.local/share/switchback/progress.db", "/home/ada"},
+    {"HomeBeatsAccountHome", nullptr, nullptr, "/home/ada",
+     "/home/ada/.local/share/switchback/progress.db", "/var/empty"},
     {"RelativeHomeIgnored", nullptr, nullptr, "ada", ""},
     {"RelativeEverything", nullptr, "data", "ada", ""},
 };
@@ -806,7 +814,13 @@ TEST_P(StoreLocation, Resolves) {
     if (key == "HOME") return c.home;
     return nullptr;
   };
-  EXPECT_EQ(defaultStorePath(lookup).lexically_normal(), fs::path(c.expected).lexically_normal());
+  StorePlace place = defaultStorePlace(lookup, [&c] { return std::string(c.account); });
+  EXPECT_EQ(place.file.lexically_normal(), fs::path(c.expected).lexically_normal());
+  if (*c.expected) {
+    EXPECT_EQ(place.why, "");
+  } else {
+    EXPECT_NE(place.why.find(c.why), std::string::npos) << place.why;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoreLocation, testing::ValuesIn(kLocationCases),
