@@ -10,6 +10,7 @@
 #include "platform/gl/frame_pacer.h"
 #include "platform/gl/gl_api.h"
 #include "platform/gl/png_file.h"
+#include "platform/gl/render_scale.h"
 #include "platform/gl/scaled_target.h"
 #include "platform/gl/scene_pass.h"
 #include "platform/gl/ui_pass.h"
@@ -19,10 +20,10 @@ namespace platform {
 namespace {
 
 float renderScaleFromEnvironment() {
-  const char* s = std::getenv("SWITCHBACK_RENDER_SCALE");
-  if (!s || !*s) return 1;
-  float v = std::strtof(s, nullptr);
-  return v > 0 ? std::clamp(v, 0.5f, 1.0f) : 1.0f;
+  std::string warning;
+  float scale = renderScale(std::getenv("SWITCHBACK_RENDER_SCALE"), warning);
+  if (!warning.empty()) engine::Log::get().warning(warning);
+  return scale;
 }
 
 }  // namespace
