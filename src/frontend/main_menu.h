@@ -102,6 +102,11 @@ class MainMenu : public engine::Behaviour {
   void showCoins();
   engine::Routine ExitState();
   engine::Routine AnimCamGarage();
+  // A bus on show turns on its stand for as long as the garage is left open
+  // behind another panel; when the garage's view comes back it starts its
+  // turn again from the pose it is first shown in, under the cut, so the view
+  // opens on its front three-quarter as the first visit did.
+  void restartShowTurn();
   engine::Routine successLoad();
   engine::Routine NotEnoughLoad();
   engine::Routine DayModeState();

@@ -60,9 +60,15 @@ void MainMenu::SelectCar() {
   }
 }
 
+void MainMenu::restartShowTurn() {
+  for (const engine::Ref<engine::Animator>* bus : {&Bus1, &Bus2, &Bus3})
+    if ((*bus)->state == "OnShow") (*bus)->play("OnShow");
+}
+
 engine::Routine MainMenu::AnimCamGarage() {
   co_await engine::wait(kIntroCameraTime);
   AnimCam->setActive(false);
+  restartShowTurn();
   // The intro always drives the first bus in, whichever is chosen.
   drive(*Bus1, 1, true);
   Bus1Snd->play();

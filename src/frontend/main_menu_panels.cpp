@@ -33,6 +33,7 @@ void MainMenu::MainMenuSelection(const std::string& value) {
     tap();
     BusSelectionPanel->setActive(true);
     AnimCam->setActive(true);
+    restartShowTurn();
     startRoutine("AnimCamGarage", AnimCamGarage());
     levelSelectionPanel->setActive(false);
   } else if (value == "exit") {
