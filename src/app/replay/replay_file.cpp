@@ -1,8 +1,10 @@
 #include "app/replay/replay_file.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <sstream>
 
@@ -499,6 +501,13 @@ bool parseRecording(const std::string& file, const std::string& text,
   return true;
 }
 
+namespace {
+// What a .part file is, for a player who offers one to --replay.
+constexpr const char* kUnfinished =
+    "a recording the game stopped in the middle of (killed, or out of disk), and it cannot be "
+    "replayed";
+}  // namespace
+
 bool readRecording(const std::filesystem::path& file, const std::string& gameVersion,
                    Recording& out, ReadError& error) {
   std::string text;
@@ -514,14 +523,21 @@ bool readRecording(const std::filesystem::path& file, const std::string& gameVer
       error.line = name + ": too large for a replay (more than " +
                    std::to_string(kMaxFileBytes >> 20) + " MiB)";
       return false;
-    case engine::FileRead::CannotOpen:
+    case engine::FileRead::CannotOpen: {
+      std::error_code ec;
       error.line = name + ": cannot open the replay";
+      if (std::filesystem::exists(name + ".part", ec))
+        error.line += "; there is only " + name + ".part, " + kUnfinished;
       return false;
+    }
     case engine::FileRead::CannotRead:
       error.line = name + ": cannot read the replay";
       return false;
   }
-  return parseRecording(name, text, gameVersion, out, error);
+  if (parseRecording(name, text, gameVersion, out, error)) return true;
+  if (file.extension() == ".part")
+    error.line += "; " + file.filename().string() + " is " + kUnfinished;
+  return false;
 }
 
 std::unique_ptr<Writer> Writer::open(const std::filesystem::path& file, std::string& error) {
@@ -532,16 +548,28 @@ std::unique_ptr<Writer> Writer::open(const std::filesystem::path& file, std::str
   }
   std::filesystem::path part = file;
   part += ".part";
+  errno = 0;
   std::ofstream out(part, std::ios::binary | std::ios::trunc);
   if (!out) {
-    error = "cannot write the recording to " + part.string();
+    error = "cannot write the recording to " + part.string() + ": " +
+            (errno ? std::strerror(errno) : "the file cannot be made");
     return nullptr;
   }
   return std::make_unique<Writer>(std::move(out), part, file);
 }
 
 void Writer::line(const std::string& text) {
+  errno = 0;
   file_ << text << '\n';
+  noteFailure();
+}
+
+void Writer::noteFailure() {
+  if (!file_ && failure_ == 0) failure_ = errno ? errno : EIO;
+}
+
+std::string Writer::reason() const {
+  return std::strerror(failure_ ? failure_ : EIO);
 }
 
 void Writer::header(const Header& h) {
@@ -562,9 +590,11 @@ void Writer::frame(const Frame& f) {
 bool Writer::end(long frames, const std::string& summary, std::string& error) {
   line("end " + std::to_string(frames));
   line("summary " + quoted(summary));
+  errno = 0;
   file_.close();
+  noteFailure();
   if (!file_) {
-    error = "cannot write the recording to " + part_.string();
+    error = "cannot write the recording to " + part_.string() + ": " + reason();
     return false;
   }
   std::error_code ec;
@@ -577,7 +607,9 @@ bool Writer::end(long frames, const std::string& summary, std::string& error) {
 }
 
 bool Writer::flush() {
+  errno = 0;
   file_.flush();
+  noteFailure();
   return file_.good();
 }
 

@@ -129,8 +129,12 @@ class Writer {
 
  private:
   void line(const std::string& text);
+  // The system's words for the first write the disk refused.
+  void noteFailure();
+  std::string reason() const;
   std::ofstream file_;
   std::filesystem::path part_, whole_;
+  int failure_ = 0;  // errno of that first refusal
 };
 
 // The text of one frame's line, as the writer writes it.
