@@ -80,7 +80,7 @@ void Game::readSounds() {
   std::error_code ec;
   if (!std::filesystem::is_directory(content_ / "sounds", ec)) return;
   std::vector<engine::SceneError> soundErrors;
-  sounds_ = engine::readRecipeFolder(content_ / "sounds", soundErrors);
+  sounds_ = engine::readRecipeFolder(content_ / "sounds", soundErrors, &assets_.refusedSounds);
   for (const auto& e : soundErrors) engine::Log::get().warning("sound: " + e.text());
   assets_.sounds.emplace();
   for (const engine::SoundRecipe& r : sounds_) assets_.sounds->insert(r.name);

@@ -81,11 +81,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"UnknownTexture.yaml", "", 2, 26,
                 "Material.texture: no texture 'stars'; the textures are sky-day, sky-night, "
                 "ground, grass, mud, gravel, bus, burnt, asphalt, concrete, water, rock, brick, "
-                "checker, wood, metal, glass"},
+                "checker, wood, metal, glass, sky-overcast, sign-fuel"},
         Refusal{"UnknownTexture.yaml", "", 3, 51,
                 "Material.texture: no texture 'ashpalt' (did you mean 'asphalt'?); the textures "
                 "are sky-day, sky-night, ground, grass, mud, gravel, bus, burnt, asphalt, "
-                "concrete, water, rock, brick, checker, wood, metal, glass"},
+                "concrete, water, rock, brick, checker, wood, metal, glass, sky-overcast, "
+                "sign-fuel"},
         Refusal{"UnknownSound.yaml", "", 4, 27,
                 "AudioSource.clip: no sound 'hron' in the sound recipes (did you mean 'horn'?)"},
         Refusal{"UnknownClip.yaml", "", 6, 24,
@@ -130,6 +131,13 @@ TEST_F(SceneCheckTest, SoundsAreCheckedOnlyAgainstKnownRecipes) {
   SceneAssets none;
   none.sounds.emplace();
   EXPECT_FALSE(SceneFile::load(kScenes + "UnknownSound.yaml", errors, none));
+  // A clip whose recipe was refused is not a typo: the error says where to look.
+  errors.clear();
+  none.refusedSounds["hron"] = "cues.yaml:7";
+  EXPECT_FALSE(SceneFile::load(kScenes + "UnknownSound.yaml", errors, none));
+  ASSERT_EQ(errors.size(), 1u) << allText(errors);
+  EXPECT_EQ(errors[0].message,
+            "AudioSource.clip: no sound 'hron': its recipe at cues.yaml:7 was refused");
 }
 
 TEST_F(SceneCheckTest, CheckReadsTheSoundsOfTheScenesContentFolder) {

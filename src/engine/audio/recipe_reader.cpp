@@ -231,7 +231,7 @@ float noteFrequency(const std::string& name) {
 }
 
 std::vector<SoundRecipe> readRecipeText(const std::string& text, const std::string& file,
-                                        std::vector<SceneError>& errors) {
+                                        std::vector<SceneError>& errors, RefusedRecipes* refused) {
   std::vector<SoundRecipe> out;
   YAML::Node root;
   try {
@@ -254,18 +254,19 @@ std::vector<SoundRecipe> readRecipeText(const std::string& text, const std::stri
     } catch (const RecipeProblem& p) {
       errors.push_back(
           {file, p.mark.line + 1, p.mark.column + 1, kv.first.Scalar() + ": " + p.message});
+      if (refused) (*refused)[kv.first.Scalar()] = file + ":" + std::to_string(p.mark.line + 1);
     }
   }
   return out;
 }
 
 std::vector<SoundRecipe> readRecipes(const std::filesystem::path& file,
-                                     std::vector<SceneError>& errors) {
+                                     std::vector<SceneError>& errors, RefusedRecipes* refused) {
   std::string text;
   const char* problem = nullptr;
   switch (readCappedFile(file, kMaxSoundsFileBytes, text)) {
     case FileRead::Ok:
-      return readRecipeText(text, file.string(), errors);
+      return readRecipeText(text, file.string(), errors, refused);
     case FileRead::Directory:
       problem = "cannot read: it is a directory";
       break;
@@ -285,7 +286,8 @@ std::vector<SoundRecipe> readRecipes(const std::filesystem::path& file,
 
 namespace {
 
-void keepWithinBudget(std::vector<SoundRecipe>& recipes, std::vector<SceneError>& errors) {
+void keepWithinBudget(std::vector<SoundRecipe>& recipes, std::vector<SceneError>& errors,
+                      RefusedRecipes* refused) {
   double seconds = 0, noteSeconds = 0;
   for (std::size_t i = 0; i < recipes.size(); ++i) {
     const SoundRecipe& r = recipes[i];
@@ -303,6 +305,9 @@ void keepWithinBudget(std::vector<SoundRecipe>& recipes, std::vector<SceneError>
     else
       why << " is left out";
     errors.push_back({r.file, r.line, r.column, why.str()});
+    if (refused)
+      for (std::size_t j = i; j < recipes.size(); ++j)
+        (*refused)[recipes[j].name] = recipes[j].file + ":" + std::to_string(recipes[j].line);
     recipes.resize(i);
     return;
   }
@@ -311,7 +316,8 @@ void keepWithinBudget(std::vector<SoundRecipe>& recipes, std::vector<SceneError>
 }  // namespace
 
 std::vector<SoundRecipe> readRecipeFolder(const std::filesystem::path& folder,
-                                          std::vector<SceneError>& errors) {
+                                          std::vector<SceneError>& errors,
+                                          RefusedRecipes* refused) {
   std::vector<std::filesystem::path> files;
   std::error_code ec;
   for (const auto& e : std::filesystem::directory_iterator(folder, ec))
@@ -320,10 +326,13 @@ std::vector<SoundRecipe> readRecipeFolder(const std::filesystem::path& folder,
   std::sort(files.begin(), files.end());
   std::vector<SoundRecipe> out;
   for (const auto& f : files) {
-    auto some = readRecipes(f, errors);
+    auto some = readRecipes(f, errors, refused);
     std::move(some.begin(), some.end(), std::back_inserter(out));
   }
-  keepWithinBudget(out, errors);
+  keepWithinBudget(out, errors, refused);
+  // A later file's recipe of the same name replaces a refused one.
+  if (refused)
+    for (const SoundRecipe& r : out) refused->erase(r.name);
   return out;
 }
 

@@ -30,7 +30,8 @@ const std::string* textOf(const FieldDesc& f) {
 
 class AssetNames {
  public:
-  AssetNames(const SceneAssets& assets, ErrorLog& log) : log_(log) {
+  AssetNames(const SceneAssets& assets, ErrorLog& log)
+      : log_(log), refused_(&assets.refusedSounds) {
     meshes_.assign(kMeshNames.begin(), kMeshNames.end());
     for (const TextureLook& t : textureLooks()) textures_.push_back(t.name);
     if (assets.sounds) {
@@ -64,9 +65,14 @@ class AssetNames {
       if (renderer && f.info->name == "mesh" && !isMeshName(*name))
         log_.add(f.at, what + ": no mesh " + scene::quoted(*name) + didYouMean(*name, meshes_) +
                            "; the meshes are " + listed(meshes_));
-      if (source && f.info->name == "clip" && sounds_ && !name->empty() && !sounds_->count(*name))
-        log_.add(f.at, what + ": no sound " + scene::quoted(*name) + " in the sound recipes" +
-                           didYouMean(*name, soundNames_));
+      if (source && f.info->name == "clip" && sounds_ && !name->empty() && !sounds_->count(*name)) {
+        if (auto r = refused_->find(*name); r != refused_->end())
+          log_.add(f.at, what + ": no sound " + scene::quoted(*name) + ": its recipe at " +
+                             r->second + " was refused");
+        else
+          log_.add(f.at, what + ": no sound " + scene::quoted(*name) + " in the sound recipes" +
+                             didYouMean(*name, soundNames_));
+      }
     }
   }
 
@@ -79,6 +85,7 @@ class AssetNames {
   ErrorLog& log_;
   std::vector<std::string_view> meshes_, textures_, soundNames_;
   const std::set<std::string, std::less<>>* sounds_ = nullptr;
+  const std::map<std::string, std::string, std::less<>>* refused_;
 };
 
 }  // namespace

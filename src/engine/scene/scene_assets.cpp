@@ -13,7 +13,7 @@ SceneAssets SceneAssets::ofContent(const fs::path& content, std::vector<SceneErr
   std::error_code ec;
   if (!fs::is_directory(content / "sounds", ec)) return assets;
   assets.sounds.emplace();
-  for (const SoundRecipe& r : readRecipeFolder(content / "sounds", errors))
+  for (const SoundRecipe& r : readRecipeFolder(content / "sounds", errors, &assets.refusedSounds))
     assets.sounds->insert(r.name);
   return assets;
 }

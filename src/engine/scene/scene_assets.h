@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -17,6 +18,8 @@ namespace engine {
 struct SceneAssets {
   // The clips an AudioSource may play: the names of the sound recipes.
   std::optional<std::set<std::string, std::less<>>> sounds;
+  // Clips whose recipe was refused, with where it is ("FILE:LINE").
+  std::map<std::string, std::string, std::less<>> refusedSounds;
 
   // A content folder's assets: the recipes of its sounds/ folder when it has
   // one (their own errors appended), else nothing to check against.
