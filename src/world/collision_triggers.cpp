@@ -13,6 +13,7 @@
 #include "engine/runtime.h"
 #include "frontend/main_menu.h"
 #include "level/game_manager.h"
+#include "packages/roads/on_road.h"
 #include "packages/vehicle/dashboard.h"
 #include "packages/vehicle/vehicle.h"
 #include "world/collision_controls.h"
@@ -228,6 +229,10 @@ engine::Routine checkpostStop(CollisionControls& bus, engine::Collision cool) {
   engine::gameClock().setTimeScale(1);
   policeMan(1).play("Salute");
   manager().drivingCamera().enabled = false;
+  // Level 3 opens with this camera over the bus at its start; it is back at
+  // its post for the hold.
+  if (auto post = manager().CheckpostCamera->getComponent<roads::OnRoad>(); post.valid())
+    post->place();
   manager().CheckpostCamera->setActive(true);
   cool.other->component<engine::BoxCollider>().enabled = false;
   vehicle::dashboard().enabled = false;

@@ -17,9 +17,17 @@ class LevelPlace : public engine::Behaviour {
  public:
   engine::Ref<engine::GameObject> target{"LevelPlace.target"};
   bool local = false;
+  // Placed as the level starts rather than as it is switched on: for an
+  // object that stands itself somewhere as it wakes (a camera on the road),
+  // which this place then overrides.
+  bool atStart = false;
 
   // As the level's group is switched on, before the moved object starts.
   void awake() override;
+  void start() override;
+
+ private:
+  void place();
 };
 
 }  // namespace game

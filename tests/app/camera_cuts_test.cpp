@@ -231,6 +231,11 @@ TEST_F(CameraCuts, EveryCutShowsTheBusInEveryLevel) {
       seconds(9.9);
       EXPECT_EQ(judge("the end of the opening"), "");
     }
+    if (l.level == 3) {
+      EXPECT_EQ(judge("the opening"), "");
+      seconds(4.9);
+      EXPECT_EQ(judge("the end of the opening"), "");
+    }
     if (l.level <= 3) seconds(12);
     if (l.level == 1) frames(2);
 

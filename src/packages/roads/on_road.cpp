@@ -14,7 +14,7 @@ const engine::ClassInfo& OnRoad::staticClass() {
   return info;
 }
 
-void OnRoad::awake() {
+void OnRoad::place() {
   const Road& r = *road;
   if (!r.ready()) return;
   engine::Vec3 p = r.pointAt(at) + r.rightAt(at) * side;

@@ -23,7 +23,10 @@ class OnRoad : public engine::Behaviour {
 
   // Before anything starts, so that whatever reads the object's pose (a
   // spawn, a route, a level's markers) finds it in its place.
-  void awake() override;
+  void awake() override { place(); }
+  // Stands the object on its road again: for one that was lent elsewhere
+  // for a while (a view that opened a level from another place).
+  void place();
 };
 
 }  // namespace roads
