@@ -272,4 +272,31 @@ TEST_F(CameraCuts, EveryCutShowsTheBusInEveryLevel) {
   }
 }
 
+// The driving view is what a crash is seen in: wherever the bus is on the
+// island's road, the camera behind it stands above the land and sees the
+// bus over it.
+TEST_F(CameraCuts, TheDrivingViewIsNeverInTheLand) {
+  play(4);
+  const auto& road = world().find("IslandRoad")->component<roads::Road>();
+  const auto& land = world().find("Island")->component<land::Terrain>();
+  const GameObject& eye = *game::GameManager::Instance->GameZephCamera;
+  int faults = 0;
+  // Steps longer than the camera's catch-up distance, so that it stands
+  // where it settles, not on its way.
+  for (float at = 5; at < road.length() - 5 && faults < 5; at += 26) {
+    standOnRoad(at);
+    Vec3 from = eye.position(), to = bus().position() + Vec3{0, 1.8f, 0};
+    float length = engine::distance(from, to);
+    for (float s = 0; s < length; s += 0.5f) {
+      Vec3 p = engine::lerp(from, to, s / length);
+      if (p.y < land.heightAt(p.x, p.z) - 0.1f) {
+        ADD_FAILURE() << "at " << at
+                      << " m along the road the land hides the bus from the driving view";
+        ++faults;
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
