@@ -45,8 +45,10 @@
 #include "world/passenger_groups.h"
 #include "world/scenery_effects.h"
 #include "world/spawn_player.h"
+#include "world/rain_clouds.h"
 #include "world/traffic_barrier.h"
 
+#include "world/tail_lamps.h"
 namespace app {
 
 void registerAllClasses() {
@@ -105,6 +107,8 @@ void registerAllClasses() {
   r.add(game::Zeph_CarSelectionExample::staticClass());
   game::registerFrontendClasses();
 
+  r.add(game::TailLamps::staticClass());
+  r.add(game::RainClouds::staticClass());
   // What scripts see of the driving package.
   scenario::Extensions& ext = scenario::Extensions::get();
   ext.vehicle = [] { return vehicle::findPlayerVehicle(); };

@@ -136,4 +136,41 @@ TEST(Drivetrain, TheSteeringResponseSetsHowFastTheWheelsFollow) {
   EXPECT_EQ(degreesAfter(-1), 0) << "a response below nothing holds the wheels";
 }
 
+TEST(Drivetrain, TheBrakeLampsFollowThePedalThatBrakesInTheGearEngaged) {
+  // How the bus gets into the case, then the pedals whose lamps are looked at.
+  struct Case {
+    const char* what;
+    vehicle::DriveInput before;
+    float beforeSeconds;
+    vehicle::DriveInput now;
+    bool lamps;
+  };
+  const Case cases[] = {
+      {"braking while driving", {.throttle = 1}, 8, {.brake = 1}, true},
+      {"a light touch of the brake", {.throttle = 1}, 8, {.brake = 0.3f}, true},
+      {"coasting: only the engine brakes", {.throttle = 1}, 8, {}, false},
+      {"on the throttle", {.throttle = 1}, 8, {.throttle = 1}, false},
+      {"standing still, held without a pedal", {}, 1, {}, false},
+      {"standing on the brake before it backs up", {}, 1, {.brake = 1}, true},
+      {"backing up on the brake pedal", {.brake = 1}, 4, {.brake = 1}, false},
+      {"the throttle brakes the backing bus", {.brake = 1}, 4, {.throttle = 1}, true},
+      {"reverse selected, backing on the throttle",
+       {.throttle = 1, .selector = 2},
+       4,
+       {.throttle = 1, .selector = 2},
+       false},
+      {"reverse selected, the brake",
+       {.throttle = 1, .selector = 2},
+       4,
+       {.brake = 1, .selector = 2},
+       true},
+  };
+  for (const Case& c : cases) {
+    Road r;
+    r.drive(c.before, c.beforeSeconds);
+    r.drive(c.now, 0.02f);
+    EXPECT_EQ(r.out.braking, c.lamps) << c.what;
+  }
+}
+
 }  // namespace

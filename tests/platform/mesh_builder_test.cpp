@@ -68,6 +68,24 @@ INSTANTIATE_TEST_SUITE_P(EveryShape, MeshShape,
                          ::testing::Values("box", "cylinder", "sphere", "capsule", "cone", "plane",
                                            "ramp", "road"));
 
+// A texture laid once on each side of a box (a sign's words) reads from
+// left to right and bottom to top to someone standing in front of that side,
+// in the scene's hand, where x lies to the right of z.
+TEST(MeshBuilder, EverySideOfABoxShowsItsTextureTheRightWayRound) {
+  platform::MeshData box = platform::buildMesh("box");
+  int sides = 0;
+  for (const platform::MeshVertex& v : box.vertices) {
+    if (std::abs(v.ny) > 0.5f) continue;
+    ++sides;
+    // Facing the side, looking along -n: the right hand points along (-n.z, 0, n.x).
+    V right = {-v.nz, 0, v.nx};
+    EXPECT_NEAR(v.u, dot(pos(v), right) + 0.5, 1e-5)
+        << "normal " << v.nx << " " << v.nz << " at " << v.px << " " << v.pz;
+    EXPECT_NEAR(v.v, v.py + 0.5, 1e-5);
+  }
+  EXPECT_GT(sides, 0);
+}
+
 TEST(MeshBuilder, BuildsEveryShapeTheEngineNamesButGenerated) {
   for (std::string_view name : engine::kMeshNames)
     EXPECT_EQ(platform::knownMesh(name), name != engine::kGeneratedMesh) << name;

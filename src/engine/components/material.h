@@ -22,7 +22,8 @@ struct TextureLook {
 const std::vector<TextureLook>& textureLooks();
 bool isTextureName(std::string_view name);
 
-// A scene asset shared by the renderers that use it: colour and texture.
+// A scene asset shared by the renderers that use it: colour, texture and
+// how strongly it shines by its own light.
 class Material : public Component {
   ENGINE_COMPONENT(Material)
  public:
@@ -31,6 +32,10 @@ class Material : public Component {
   std::string texture;  // a procedural texture by name, or none
   Vec2 offset;          // scrolls the texture
   Vec2 tiling{1, 1};    // repeats of the texture across the mesh
+  // Light of its own, as a share of its colours shown whatever lights it:
+  // 0 for what only reflects light, 1 for a lamp or a lit sign at full
+  // strength in the dark, more for a lamp that outshines daylight.
+  float emission = 0;
 };
 
 }  // namespace engine

@@ -92,6 +92,7 @@ DriveOutput Drivetrain::step(const DriveInput& in, float speed, float seconds) {
   }
 
   out.brakeForce = pedalBrake * tuning_.brakeForce;
+  out.braking = pedalBrake > 0.05f;
   if (drive < 0.05f) out.brakeForce = std::max(out.brakeForce, tuning_.coastForce);
   // Rolling against the chosen direction with the pedal up: the brake pedal's
   // other use (backing up) must not leave the bus creeping the wrong way.

@@ -58,6 +58,10 @@ struct DriveOutput {
   float steerRadians = 0;  // right positive
   float rpm = 0;
   int gear = 1;  // -1 reverse, 0 neutral, 1.. the gear engaged
+  // The driver has a pedal on the brake, whichever pedal that is in the
+  // gear engaged: what lights the brake lamps (not the engine's braking
+  // nor the hold at a standstill).
+  bool braking = false;
 };
 
 // An automatic gearbox with its engine: turns the driver's pedals and the

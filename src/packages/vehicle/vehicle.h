@@ -42,6 +42,8 @@ class Vehicle : public engine::Behaviour {
   float rpm() const { return out_.rpm; }
   int gearShown() const { return out_.gear; }
   bool grounded() const { return grounded_; }
+  // The driver, the player or the autopilot, is braking: the brake lamps.
+  bool braking() const { return out_.braking; }
   const DrivetrainTuning& tuning() const { return drivetrain_.tuning(); }
 
  private:

@@ -138,11 +138,13 @@ void GeneratedMeshes::collect(const engine::World& world, const SceneView& view,
       if (source.metricUv && metres > 0) tiling = {tiling.x / metres, tiling.y / metres};
       // Metres 0 has the shader take the vertex uv; below 0 it also marks
       // the surface as ground, which gets the land's broad light patches.
+      float glow = m ? m->emission : 0.0f;
       MeshInstance inst{p.x,      p.y,      p.z,      float(texture),
                         q.x,      q.y,      q.z,      q.w,
                         1,        1,        1,        source.metricUv ? -1.0f : 0.0f,
                         color.r,  color.g,  color.b,  color.a,
-                        tiling.x, tiling.y, offset.x, offset.y};
+                        tiling.x, tiling.y, offset.x, offset.y,
+                        glow,     0,        0,        0};
       items_[layer][color.a < 0.999f][view.lit(centre, part.radius)].push_back({&part, inst});
       ++drawn_;
     }
@@ -153,7 +155,7 @@ void GeneratedMeshes::draw(Layer layer, bool blended, bool lit) const {
   for (const Item& item : items_[layer][blended][lit]) {
     glBindVertexArray(item.part->vao.get());
     const float* in = &item.instance.x;
-    for (int a = 0; a < 5; ++a) glVertexAttrib4fv(GLuint(3 + a), in + a * 4);
+    for (int a = 0; a < kInstanceInputs; ++a) glVertexAttrib4fv(GLuint(3 + a), in + a * 4);
     glDrawElements(GL_TRIANGLES, item.part->count, item.part->indexType, nullptr);
   }
 }

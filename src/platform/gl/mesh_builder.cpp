@@ -50,12 +50,20 @@ void grid(MeshData& m, V3 o, V3 a, V3 b, int nu, int nv) {
 
 void box(MeshData& m, int steps) {
   const float h = 0.5f;
+  std::size_t first = m.vertices.size();
   grid(m, {-h, -h, -h}, {0, 0, 1}, {0, 1, 0}, steps, steps);  // -x
   grid(m, {h, -h, h}, {0, 0, -1}, {0, 1, 0}, steps, steps);   // +x
+  std::size_t sidesEnd = m.vertices.size();
   grid(m, {-h, -h, -h}, {1, 0, 0}, {0, 0, 1}, steps, steps);  // -y
   grid(m, {-h, h, h}, {1, 0, 0}, {0, 0, -1}, steps, steps);   // +y
+  std::size_t zFirst = m.vertices.size();
   grid(m, {h, -h, -h}, {-1, 0, 0}, {0, 1, 0}, steps, steps);  // -z
   grid(m, {-h, -h, h}, {1, 0, 0}, {0, 1, 0}, steps, steps);   // +z
+  // Seen from outside, x to the right of z (the scene's hand), each side's
+  // texture runs to the left along those edges: turned round, a sign's
+  // words read the right way from its front.
+  for (std::size_t i = first; i < m.vertices.size(); ++i)
+    if (i < sidesEnd || i >= zFirst) m.vertices[i].u = 1 - m.vertices[i].u;
 }
 
 // A surface of revolution about y: profile points (radius, height) with their

@@ -50,7 +50,7 @@ void MeshLibrary::create() {
                  data.indices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, g.instances.get());
     const GLsizei is = sizeof(MeshInstance);
-    for (int a = 0; a < 5; ++a) {
+    for (int a = 0; a < kInstanceInputs; ++a) {
       glEnableVertexAttribArray(3 + a);
       glVertexAttribPointer(3 + a, 4, GL_FLOAT, GL_FALSE, is, (void*)(std::size_t(a) * 16));
       glVertexAttribDivisor(3 + a, 1);

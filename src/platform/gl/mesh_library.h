@@ -14,7 +14,10 @@ struct MeshInstance {
   float sx, sy, sz, metres;  // size; metres per texture repeat (0: once a face)
   float r, g, b, a;          // material colour
   float tileU, tileV, offU, offV;
+  float emission, spare1, spare2, spare3;  // the material's own light
 };
+// The shader's per-instance inputs: one vec4 for each four floats above.
+inline constexpr int kInstanceInputs = int(sizeof(MeshInstance) / (4 * sizeof(float)));
 
 // The procedural meshes on the GPU, each built once, with its vertex array
 // wired to its own instance buffer.

@@ -29,6 +29,9 @@ constexpr int kMaxSpots = 4;
 constexpr float kDetailRange = 70;
 // Beyond this a blob shadow is a few pixels under the haze.
 constexpr float kShadowRange = 90;
+// Materials this bright (brake lamps) shine out beyond their edges, by day
+// too, as far as this.
+constexpr float kGlowFrom = 1.5f, kGlowRange = 150;
 
 Vec3 normalized(Vec3 v) {
   float l = v.length();
@@ -119,8 +122,30 @@ bool ScenePass::setUpView(const engine::World& world, float aspect) {
   v.frustum = Frustum(v.viewProj);
 
   const engine::Material* sky = world.sky.tryGet();
-  if (sky) {
+  v.clouds = 0;
+  if (sky && sky->texture == "sky-overcast") {
+    // Rain's sky: one grey deck from the horizon up, its colour the
+    // material's; a dark one is a cloudy night, with no stars through it.
+    Color base = sky->color;
+    float luma = 0.3f * base.r + 0.59f * base.g + 0.11f * base.b;
+    bool night = luma < 0.15f;
+    v.stars = false;
+    v.clouds = 1;
+    v.zenith = scaled(base, 0.82f);
+    v.horizon =
+        mixed(base, night ? Color{0.1f, 0.11f, 0.14f, 1} : Color{0.78f, 0.79f, 0.8f, 1}, 0.35f);
+    v.cloudLight =
+        mixed(base, night ? Color{0.16f, 0.17f, 0.21f, 1} : Color{0.86f, 0.87f, 0.89f, 1}, 0.4f);
+    v.cloudShade = scaled(base, 0.62f);
+    Color land = night ? Color{0.03f, 0.035f, 0.04f, 1} : Color{0.3f, 0.34f, 0.27f, 1};
+    v.below = mixed(v.horizon, land, 0.6f);
+    // Rain hangs in the air: the far land goes grey sooner than on a clear day.
+    v.fogStart = night ? 30 : 45;
+    v.fogEnd = night ? 170 : 230;
+    overcastNight_ = night;
+  } else if (sky) {
     bool night = sky->texture == "sky-night";
+    overcastNight_ = false;
     Color base = sky->color;
     v.stars = night;
     if (night) {
@@ -140,6 +165,7 @@ bool ScenePass::setUpView(const engine::World& world, float aspect) {
     // No sky: an indoor backdrop, a soft dark gradient the floor fades into.
     Color a = world.ambient;
     v.stars = false;
+    overcastNight_ = false;
     v.zenith = {0.06f + a.r * 0.1f, 0.07f + a.g * 0.1f, 0.1f + a.b * 0.1f, 1};
     v.horizon = {0.16f + a.r * 0.3f, 0.17f + a.g * 0.3f, 0.2f + a.b * 0.3f, 1};
     v.below = v.horizon;
@@ -148,8 +174,16 @@ bool ScenePass::setUpView(const engine::World& world, float aspect) {
   }
   // The sky lights what the sun does not: a night sky far less, but never
   // nothing, or every side turned from the moon is a black hole.
-  v.ambient = scaled(world.ambient, v.stars ? 0.45f : 1.0f);
-  if (v.stars)
+  bool dark = v.stars || overcastNight_;
+  v.ambient = scaled(world.ambient, dark ? 0.45f : 1.0f);
+  if (v.clouds > 0 && !dark) {
+    // Under clouds the light comes from the whole grey sky: a flatter,
+    // greyer fill, while the sun itself is dimmed (see collectLights).
+    float l = (v.ambient.r + v.ambient.g + v.ambient.b) / 3;
+    v.ambient = mixed(v.ambient, {l, l, l * 1.04f, 1}, 0.6f);
+    v.ambient = scaled(v.ambient, 1.1f);
+  }
+  if (dark)
     v.ambient = {std::max(v.ambient.r, 0.10f), std::max(v.ambient.g, 0.11f),
                  std::max(v.ambient.b, 0.17f), 1};
   return true;
@@ -185,8 +219,13 @@ void ScenePass::collectLights(const engine::World& world) {
     v.sunDir = {0, 1, 0};
     v.sunColor = {0, 0, 0, 1};
   }
-  // Under a night sky the sun is the moon: dimmer, and cold.
+  // Under a night sky the sun is the moon: dimmer, and cold; behind clouds
+  // dimmer still, and by day a grey, sunless light.
   if (v.stars) v.sunColor = {v.sunColor.r * 0.38f, v.sunColor.g * 0.46f, v.sunColor.b * 0.64f, 1};
+  if (overcastNight_)
+    v.sunColor = {v.sunColor.r * 0.2f, v.sunColor.g * 0.23f, v.sunColor.b * 0.3f, 1};
+  else if (v.clouds > 0)
+    v.sunColor = {v.sunColor.r * 0.42f, v.sunColor.g * 0.43f, v.sunColor.b * 0.46f, 1};
   // In daylight a headlamp's pool does not show: spare every pixel its cost.
   float sunLight = 0.3f * v.sunColor.r + 0.59f * v.sunColor.g + 0.11f * v.sunColor.b;
   if (sunLight > 0.6f) lights_.clear();
@@ -218,11 +257,27 @@ void ScenePass::collectLights(const engine::World& world) {
     v.lamps.push_back({{s.pos[0], s.pos[1], s.pos[2]}, {s.dir[0], s.dir[1], s.dir[2]}, s.pos[3]});
 }
 
+void ScenePass::addGlow(Vec3 p, Vec3 size, Color color, float emission) {
+  const SceneView& v = view_;
+  Vec3 d = p - v.eye;
+  float dist = d.length();
+  if (dist > kGlowRange || dist < 0.5f) return;
+  // A soft halo facing the eye, brought a little towards it so that the
+  // body the lamp sits on does not cut it in half.
+  float r = 0.8f * std::max(std::max(size.x, size.y), size.z) + 0.35f;
+  Vec3 c = p - d * (std::min(0.6f, dist * 0.5f) / dist);
+  float strength = std::min((emission - kGlowFrom + 0.5f) / 1.5f, 1.0f) * 0.8f;
+  Vec3 a = v.right * r, b = v.up * r;
+  glows_.push_back({c.x, c.y, c.z, 1, a.x, a.y, a.z, 0, b.x, b.y, b.z, 0, std::min(color.r, 1.0f),
+                    std::min(color.g, 1.0f), std::min(color.b, 1.0f), strength});
+}
+
 void ScenePass::collectMeshes(const engine::World& world) {
   for (auto* lists : {&opaque_, &blended_})
     for (Groups& groups : *lists)
       for (auto& g : groups) g.clear();
   grounds_.clear();
+  glows_.clear();
   for (engine::Component* c : world.componentsOf(engine::MeshRenderer::staticClass())) {
     auto& r = static_cast<engine::MeshRenderer&>(*c);
     const engine::GameObject* o = shown(r);
@@ -260,6 +315,7 @@ void ScenePass::collectMeshes(const engine::World& world) {
     }
     const engine::Material* m = r.material.tryGet();
     Color color = m ? m->color : Color{0.75f, 0.75f, 0.75f, 1};
+    if (m && m->emission >= kGlowFrom) addGlow(p, size, color, m->emission);
     int layer = m ? textures_.use(m->texture) : 0;
     float metres = textures_.metresPerRepeat(layer);
     engine::Vec2 tiling = m ? m->tiling : engine::Vec2{1, 1};
@@ -288,7 +344,11 @@ void ScenePass::collectMeshes(const engine::World& world) {
                       tiling.x,
                       tiling.y,
                       offset.x,
-                      offset.y};
+                      offset.y,
+                      m ? m->emission : 0.0f,
+                      0,
+                      0,
+                      0};
     (color.a < 0.999f ? blended_ : opaque_)[view_.lit(p, radius)][drawn].push_back(inst);
   }
   generated_.collect(world, view_, textures_);
@@ -463,6 +523,7 @@ void ScenePass::draw(const engine::World& world, int width, int height) {
 
   sky_.draw(v);
   spots_.draw(v, shadows_, true);
+  spots_.draw(v, glows_, false);
 
   bool anyBlended = std::any_of(blended_.begin(), blended_.end(), [](const Groups& groups) {
     return std::any_of(groups.begin(), groups.end(), [](const auto& g) { return !g.empty(); });

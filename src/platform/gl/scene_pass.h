@@ -52,6 +52,8 @@ class ScenePass {
   // Lights the next draws by the headlamps, or not.
   void useLamps(bool on);
   float groundBelow(float x, float z, float top) const;
+  // A halo around a lamp bright enough to outshine its own edges.
+  void addGlow(engine::Vec3 p, engine::Vec3 size, engine::Color color, float emission);
 
   // The mesh shader without and with headlights; the second built when a
   // headlight first comes on.
@@ -66,6 +68,8 @@ class ScenePass {
   SpotPass spots_;
   ParticlePass particles_;
   SceneView view_;
+  // This frame's sky is a cloudy night: lit as a night, with no stars.
+  bool overcastNight_ = false;
   std::vector<Spot> lights_;
   // This frame's shader with the headlamps (none by day), and the one in use.
   const ShaderProgram* lampShader_ = nullptr;
@@ -77,6 +81,7 @@ class ScenePass {
   };
   std::vector<Ground> grounds_;
   std::vector<SpotInstance> shadows_;
+  std::vector<SpotInstance> glows_;
 };
 
 }  // namespace platform

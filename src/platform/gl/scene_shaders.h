@@ -14,6 +14,7 @@ layout(location = 4) in vec4 iQuat;
 layout(location = 5) in vec4 iSizeMetres;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 iUv;
+layout(location = 8) in vec4 iEmission;
 uniform mat4 uViewProj;
 uniform vec3 uEye;
 uniform vec3 uSunDir;
@@ -49,6 +50,8 @@ void main() {
     vLight *= 1.0 + 0.09 * sin(world.x * 0.083 + 1.3) * sin(world.z * 0.061) +
               0.05 * sin((world.x + world.z) * 0.21);
   }
+  // A lamp or a lit sign shows its colours whatever light falls on it.
+  vLight += vec3(iEmission.x);
 #if SPOTS
   vWorld = world;
   vNormal = n;
@@ -122,12 +125,33 @@ uniform vec3 uHorizon;
 uniform vec3 uBelow;
 uniform vec3 uSunDir;
 uniform vec3 uSunGlow;
+uniform float uClouds;
+uniform vec3 uCloudLight;
+uniform vec3 uCloudShade;
 in vec3 vRay;
 out vec4 fragColor;
+float hash(vec2 p) {
+  return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
+}
+float noise(vec2 p) {
+  vec2 i = floor(p), f = fract(p);
+  f = f * f * (3.0 - 2.0 * f);
+  return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), f.x),
+             mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), f.x), f.y);
+}
 void main() {
   vec3 d = normalize(vRay);
   float up = max(d.y, 0.0);
   vec3 c = mix(uHorizon, uZenith, sqrt(up));
+  if (uClouds > 0.0) {
+    // The underside of a cloud deck: a plane overhead, its billows large
+    // above and crowding together towards the horizon, where they melt
+    // into the haze.
+    vec2 p = d.xz / (up + 0.12) * 1.3;
+    float n = noise(p) * 0.55 + noise(p * 2.3 + 7.1) * 0.3 + noise(p * 5.1 + 3.7) * 0.15;
+    vec3 deck = mix(uCloudShade, uCloudLight, smoothstep(0.25, 0.8, n));
+    c = mix(c, deck, uClouds * clamp(up * 5.0, 0.0, 1.0));
+  }
   c = mix(c, uBelow, clamp(-d.y * 6.0, 0.0, 1.0));
   float s = max(dot(d, uSunDir), 0.0);
   float s2 = s * s;
@@ -168,8 +192,10 @@ uniform vec3 uEye;
 uniform vec2 uFog;
 out vec2 vQuad;
 out vec4 vColor;
+out float vHalo;
 void main() {
   vec2 q = vec2((gl_VertexID & 1) == 1 ? 1.0 : -1.0, gl_VertexID >= 2 ? 1.0 : -1.0);
+  vHalo = iCentre.w;
   vec3 world = iCentre.xyz + iAxisA.xyz * q.x + iAxisB.xyz * q.y;
   float dist = length(world - uEye);
   float fog = clamp((dist - uFog.x) * uFog.y, 0.0, 1.0);
@@ -182,10 +208,13 @@ void main() {
 inline constexpr const char* kSpotFragment = R"(
 in vec2 vQuad;
 in vec4 vColor;
+in float vHalo;
 out vec4 fragColor;
 void main() {
-  // Full strength over the middle, fading out over the outer part.
-  float a = clamp((1.0 - dot(vQuad, vQuad)) * 2.2, 0.0, 1.0);
+  // Full strength over the middle, fading out over the outer part; a lamp's
+  // halo fades all the way from its middle.
+  float k = max(1.0 - dot(vQuad, vQuad), 0.0);
+  float a = vHalo > 0.5 ? k * k : clamp(k * 2.2, 0.0, 1.0);
   fragColor = vec4(vColor.rgb, vColor.a * a);
 }
 )";

@@ -30,6 +30,10 @@ struct SceneView {
   float fogStart = 60, fogEnd = 260;
   engine::Color zenith, horizon, below;
   bool stars = false;
+  // A cloud deck over the whole sky (rain): its light and dark, and no sun
+  // to be seen through it.
+  float clouds = 0;
+  engine::Color cloudLight, cloudShade;
   engine::Vec3 sunDir{0, 1, 0};  // towards the sun
   engine::Color sunColor{1, 1, 1, 1};
   engine::Color ambient{0.3f, 0.3f, 0.3f, 1};

@@ -49,7 +49,11 @@ void SkyPass::draw(const SceneView& v) {
   glUniform3f(sky_.uniform("uHorizon"), v.horizon.r, v.horizon.g, v.horizon.b);
   glUniform3f(sky_.uniform("uBelow"), v.below.r, v.below.g, v.below.b);
   glUniform3f(sky_.uniform("uSunDir"), v.sunDir.x, v.sunDir.y, v.sunDir.z);
-  float glow = v.stars ? 0.0f : 1.0f;
+  glUniform1f(sky_.uniform("uClouds"), v.clouds);
+  glUniform3f(sky_.uniform("uCloudLight"), v.cloudLight.r, v.cloudLight.g, v.cloudLight.b);
+  glUniform3f(sky_.uniform("uCloudShade"), v.cloudShade.r, v.cloudShade.g, v.cloudShade.b);
+  // No sun's disc at night, nor through clouds.
+  float glow = v.stars || v.clouds > 0 ? 0.0f : 1.0f;
   glUniform3f(sky_.uniform("uSunGlow"), v.sunColor.r * glow, v.sunColor.g * glow,
               v.sunColor.b * glow * 0.8f);
   glBindVertexArray(emptyVao_.get());

@@ -8,8 +8,9 @@
 
 namespace platform {
 
-// The sky and, at night, its stars: drawn after the scene's solid meshes at
-// the far plane, so only the pixels nothing covers pay for it.
+// The sky with, at night, its stars or, in rain, its clouds: drawn after
+// the scene's solid meshes at the far plane, so only the pixels nothing
+// covers pay for it.
 class SkyPass {
  public:
   bool create(bool gles, std::string& error);

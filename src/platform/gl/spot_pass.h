@@ -11,13 +11,14 @@ namespace platform {
 
 // One soft round spot: a centre and two half-axes in the world.
 struct SpotInstance {
-  float cx, cy, cz, pad0;
+  float cx, cy, cz, halo;  // halo 1: a lamp's glow, soft from its middle out
   float ax, ay, az, pad1;
   float bx, by, bz, pad2;
   float r, g, b, a;
 };
 
-// Soft spots drawn as instanced quads: the blob shadows lying on the ground.
+// Soft spots drawn as instanced quads: the blob shadows lying on the ground
+// and the halos of bright lamps.
 class SpotPass {
  public:
   bool create(bool gles, std::string& error);

@@ -48,7 +48,48 @@ Rgba grey(float v, float tint = 1) {
   return {v, v, v, tint};
 }
 
+bool inside(float u, float v, float u0, float v0, float u1, float v1) {
+  return u >= u0 && u < u1 && v >= v0 && v < v1;
+}
+
+// Whether (u, v) lies on the word FUEL in blocky capitals, in the box from
+// (u0, v0) with letters of five by seven cells of the given size.
+bool onFuelWord(float u, float v, float u0, float v0, float cell) {
+  // Each letter's rows from the top, one bit a column (the leftmost the highest).
+  static const unsigned char kLetters[4][7] = {
+      {0x1f, 0x10, 0x10, 0x1e, 0x10, 0x10, 0x10},  // F
+      {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0e},  // U
+      {0x1f, 0x10, 0x10, 0x1e, 0x10, 0x10, 0x1f},  // E
+      {0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x1f},  // L
+  };
+  int col = int(std::floor((u - u0) / cell)), row = 6 - int(std::floor((v - v0) / cell));
+  if (u < u0 || v < v0 || row < 0 || row > 6 || col < 0 || col >= 4 * 6 - 1) return false;
+  int letter = col / 6, x = col % 6;
+  return x < 5 && (kLetters[letter][row] >> (4 - x)) & 1;
+}
+
+// The fuel station's sign, v up: a white pump with its hose over the word
+// FUEL, on blue inside a white rim. Alpha 0 throughout: the sign keeps its
+// own colours whatever its material's.
+Rgba fuelSign(float u, float v) {
+  const Rgba blue{0.07f, 0.24f, 0.62f, 0}, white{0.97f, 0.97f, 0.95f, 0};
+  const Rgba yellow{1.0f, 0.84f, 0.18f, 0};
+  float edge = std::min(std::min(u, 1 - u), std::min(v, 1 - v));
+  if (edge < 0.035f) return white;
+  if (onFuelWord(u, v, 0.11f, 0.09f, 0.034f)) return yellow;
+  // The pump: its body with a dark window, the foot it stands on, and the
+  // hose out of its side down to the nozzle.
+  if (inside(u, v, 0.34f, 0.7f, 0.54f, 0.82f)) return blue;
+  if (inside(u, v, 0.3f, 0.46f, 0.58f, 0.88f)) return white;
+  if (inside(u, v, 0.26f, 0.42f, 0.62f, 0.47f)) return white;
+  if (inside(u, v, 0.58f, 0.78f, 0.7f, 0.82f)) return white;
+  if (inside(u, v, 0.66f, 0.55f, 0.7f, 0.82f)) return white;
+  if (inside(u, v, 0.62f, 0.51f, 0.72f, 0.56f)) return white;
+  return blue;
+}
+
 Rgba paint(std::string_view name, float u, float v) {
+  if (name == "sign-fuel") return fuelSign(u, v);
   if (name == "grass") {
     float n = fbm(u, v, 8, 4, 11);
     float blades = hash(int(u * 256), int(v * 256), 5);
