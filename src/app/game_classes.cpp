@@ -11,6 +11,7 @@
 #include "level/guidance.h"
 #include "level/guide_map.h"
 #include "level/level_settings.h"
+#include "packages/land/on_land.h"
 #include "packages/land/scatter.h"
 #include "packages/land/terrain.h"
 #include "packages/roads/on_road.h"
@@ -33,6 +34,7 @@
 #include "packages/vehicle/touch_control.h"
 #include "packages/vehicle/vehicle.h"
 #include "world/active_in_levels.h"
+#include "world/body_panels.h"
 #include "world/clip_relay.h"
 #include "world/collision_controls.h"
 #include "world/cut_scene_controller.h"
@@ -78,6 +80,7 @@ void registerAllClasses() {
   r.add(game::Passenger::staticClass());
   r.add(game::PassenegrMovement::staticClass());
   r.add(game::PassengerDropControl::staticClass());
+  r.add(game::BodyPanels::staticClass());
   r.add(game::SpawnPlayer::staticClass());
   r.add(game::TimerTest::staticClass());
   r.add(game::FinisLine::staticClass());
@@ -95,6 +98,7 @@ void registerAllClasses() {
   r.add(roads::OnRoad::staticClass());
   r.add(land::Terrain::staticClass());
   r.add(land::Scatter::staticClass());
+  r.add(land::OnLand::staticClass());
   r.add(game::TrafficBarrier::staticClass());
   r.add(game::KelAntiRollBar::staticClass());
   r.add(game::MaterialChange::staticClass());

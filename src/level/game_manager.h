@@ -76,6 +76,11 @@ class GameManager : public engine::Behaviour {
   Ref<engine::Text> LevelCash;
   // The check-post's countdown on the HUD, shown while the bus is held there.
   Ref<engine::Text> CheckpostWait;
+  // While the door is open: in the close button's place, how many riders are
+  // on (or off) and, filling up, how long until the door may close.
+  Ref<GameObject> DoorWait;
+  Ref<engine::Image> DoorWaitFill;
+  Ref<engine::Text> RiderCount;
   Ref<engine::Image> Fulebar;
   Ref<engine::Image> Timerbar;
   bool fail = false;
@@ -135,8 +140,10 @@ class GameManager : public engine::Behaviour {
   engine::Routine ShipmovementSkip1();
   engine::Routine Cutsceneview2Skip();
   engine::Routine passengerDelay();
+  engine::Routine boarding();
   engine::Routine dropOff();
   engine::Routine CameraClose();
+  engine::Routine doorWait(List<Ref<GameObject>> riders, float seconds, const char* doing);
   engine::Routine DipperLight();
   engine::Routine SkylightLoop();
   void hidePopUps(std::initializer_list<Ref<GameObject>> panels);

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "engine/components/animator.h"
 #include "engine/components/audio_source.h"
 #include "engine/components/camera.h"
@@ -12,6 +16,13 @@
 #include "world/passenger_groups.h"
 
 namespace game {
+
+namespace {
+// Game seconds from the riders' release to the close button, and from the
+// drop-off's start to the level's completion.
+constexpr float kBoardingWait = 10;
+constexpr float kDropOffWait = 9;
+}  // namespace
 
 void GameManager::DoorOpen() {
   engine::gameClock().setTimeScale(1);  // the finish leaves it slow
@@ -28,16 +39,10 @@ void GameManager::DoorOpen() {
 engine::Routine GameManager::passengerDelay() {
   co_await engine::wait(1.5);
   // The counter is read afresh at each test: another opening may have come.
-  if (DoorOpenCounter == 1) {
-    PassenegrMovement::Instance->Activation();
-    co_await engine::wait(10);
-    DoorCloseBtn->setActive(true);
-  }
+  if (DoorOpenCounter == 1) co_await boarding();
   if (DoorOpenCounter == 2) {
     if (MainMenu::levelNo == 6) {
-      PassenegrMovement::Instance->Activation();
-      co_await engine::wait(10);
-      DoorCloseBtn->setActive(true);
+      co_await boarding();
     } else {
       co_await dropOff();
     }
@@ -47,14 +52,49 @@ engine::Routine GameManager::passengerDelay() {
   if (DoorOpenCounter == 3 && MainMenu::levelNo == 6) co_await dropOff();
 }
 
+// The stop's riders get on; the close button comes once its wait is over.
+engine::Routine GameManager::boarding() {
+  PassenegrMovement& stop = *PassenegrMovement::Instance;
+  PassengerGroup riders = stop.boarding();
+  stop.Activation();
+  startRoutine("DoorWait", doorWait(std::move(riders), kBoardingWait, "Boarding"));
+  co_await engine::wait(kBoardingWait);
+  if (DoorWait.valid()) DoorWait->setActive(false);
+  DoorCloseBtn->setActive(true);
+}
+
 engine::Routine GameManager::dropOff() {
-  PassengerDropControl::Instance->DropPassengerActivation();
+  PassengerDropControl& finish = *PassengerDropControl::Instance;
+  PassengerGroup riders = finish.leaving();
+  finish.DropPassengerActivation();
+  startRoutine("DoorWait", doorWait(std::move(riders), kDropOffWait, "Leaving"));
   co_await engine::wait(1);
   DoorCloseBtn->setActive(false);
   co_await engine::wait(4);
   FinisLine::Instance->FinishLineParticles->setActive(true);
   co_await engine::wait(4);
+  if (DoorWait.valid()) DoorWait->setActive(false);
   LevelComplete();
+}
+
+// Shown until the sequence that started it hides it: the count changes as
+// riders reach their seats (or their places outside), and the fill tells
+// how much of the wait is over, so an open door never looks like a hung game.
+engine::Routine GameManager::doorWait(PassengerGroup riders, float seconds, const char* doing) {
+  if (!DoorWait.valid()) co_return;
+  DoorWait->setActive(true);
+  int shown = -1;
+  for (float gone = 0; DoorWait.valid() && DoorWait->activeSelf();
+       gone += engine::gameClock().deltaTime()) {
+    const int on = arrivedOf(riders);
+    if (on != shown && RiderCount.valid()) {
+      RiderCount->text =
+          std::string(doing) + " " + std::to_string(on) + "/" + std::to_string(riders.size());
+      shown = on;
+    }
+    if (DoorWaitFill.valid()) DoorWaitFill->setFill(std::min(gone / seconds, 1.0f));
+    co_await engine::nextFrame();
+  }
 }
 
 void GameManager::DoorClose() {

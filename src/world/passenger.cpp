@@ -42,7 +42,10 @@ void Passenger::update() {
     float step = speed * engine::gameClock().deltaTime();
     float left = gap.length();
     figure.setPosition(left <= step ? target : figure.position() + gap * (step / left));
+    // Upright, as a person walks: up the bus's step it faces where it goes,
+    // not up at the step.
     engine::Vec3 facing = target - figure.position();
+    facing.y = 0;
     if (facing.length() > 0) figure.setRotation(engine::Quat::lookAlong(facing));
   }
   // One waypoint a frame at the most.

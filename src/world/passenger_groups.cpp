@@ -37,6 +37,15 @@ void releaseGroup(const PassengerGroup& group) {
   }
 }
 
+int arrivedOf(const PassengerGroup& group) {
+  int n = 0;
+  for (const engine::Ref<engine::GameObject>& figure : group)
+    if (const engine::GameObject* f = figure.tryGet())
+      if (const engine::Animator* a = f->getComponent<engine::Animator>().tryGet())
+        n += a->getInt("male") == 2;
+  return n;
+}
+
 namespace {
 // Which of a level's two passenger groups it uses; level 6 uses both, by stop.
 enum class Groups { First, Second, Both, None };
@@ -62,44 +71,62 @@ Groups groupsOf(int level) {
 }
 }  // namespace
 
-void PassenegrMovement::Activation() {
+PassengerGroup PassenegrMovement::boarding() const {
   switch (groupsOf(MainMenu::levelNo)) {
     case Groups::First:
-      releaseGroup(PassengerActive);
-      break;
+      return PassengerActive;
     case Groups::Second:
-      releaseGroup(PassengerActiveL5);
-      break;
+      return PassengerActiveL5;
     case Groups::Both: {
       int opened = GameManager::Instance->DoorOpenCounter;
-      if (opened == 1)
-        releaseGroup(PassengerActive);
-      else if (opened == 2)
-        releaseGroup(PassengerActiveL5);
-      break;
+      if (opened == 1) return PassengerActive;
+      if (opened == 2) return PassengerActiveL5;
+      return {};
     }
     case Groups::None:
       break;
   }
+  return {};
 }
 
-void PassengerDropControl::DropPassengerActivation() {
+void PassenegrMovement::Activation() {
+  PassengerGroup group = boarding();
+  releaseGroup(group);
+  for (const engine::Ref<engine::GameObject>& figure : group)
+    riding_.push_back({figure, figure->component<Passenger>().Passenger_Point});
+}
+
+void PassenegrMovement::lateUpdate() {
+  for (const Seated& rider : riding_) {
+    engine::GameObject* figure = rider.figure.tryGet();
+    const engine::GameObject* seat = rider.seat.tryGet();
+    if (!figure || !seat || !figure->activeInHierarchy()) continue;
+    // Still on its way in: the walk moves it.
+    if (figure->getComponent<Passenger>().tryGet()) continue;
+    figure->placeAt(*seat);
+  }
+}
+
+PassengerGroup PassengerDropControl::leaving() const {
   switch (groupsOf(MainMenu::levelNo)) {
     case Groups::First:
-      releaseGroup(PassengerDrop);
-      break;
+      return PassengerDrop;
     case Groups::Second:
-      releaseGroup(PassengerDropL5);
-      break;
-    case Groups::Both:
-      if (GameManager::Instance->DoorOpenCounter >= 3) {
-        releaseGroup(PassengerDrop);
-        releaseGroup(PassengerDropL5);
-      }
-      break;
+      return PassengerDropL5;
+    case Groups::Both: {
+      if (GameManager::Instance->DoorOpenCounter < 3) return {};
+      PassengerGroup both = PassengerDrop;
+      for (const engine::Ref<engine::GameObject>& figure : PassengerDropL5) both.push_back(figure);
+      return both;
+    }
     case Groups::None:
       break;
   }
+  return {};
+}
+
+void PassengerDropControl::DropPassengerActivation() {
+  releaseGroup(leaving());
 }
 
 }  // namespace game

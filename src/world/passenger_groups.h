@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/behaviour.h"
 #include "engine/list.h"
 #include "engine/object.h"
@@ -12,7 +14,11 @@ using PassengerGroup = engine::List<engine::Ref<engine::GameObject>>;
 // its walk, in list order.
 void releaseGroup(const PassengerGroup& group);
 
-// The boarding groups of the level's stops.
+// How many of a group's figures have reached their final pose.
+int arrivedOf(const PassengerGroup& group);
+
+// The boarding groups of the level's stops. Riders who have reached their
+// seats are kept on them, so that they ride with the bus to the finish.
 class PassenegrMovement : public engine::Behaviour {
   ENGINE_COMPONENT(PassenegrMovement)
  public:
@@ -22,8 +28,19 @@ class PassenegrMovement : public engine::Behaviour {
   PassengerGroup PassengerActiveL5;
 
   void start() override { Instance = engine::refTo(*this); }
+  // After the bus has moved in its physics steps and before it is drawn.
+  void lateUpdate() override;
   // Releases the boarding group of the current level and stop.
   void Activation();
+  // The group that Activation releases now (empty when none).
+  PassengerGroup boarding() const;
+
+ private:
+  struct Seated {
+    engine::Ref<engine::GameObject> figure;
+    engine::Ref<engine::GameObject> seat;
+  };
+  std::vector<Seated> riding_;
 };
 
 // The drop-off groups at the level's finish.
@@ -38,6 +55,8 @@ class PassengerDropControl : public engine::Behaviour {
   void start() override { Instance = engine::refTo(*this); }
   // Releases the drop-off groups of the current level.
   void DropPassengerActivation();
+  // The figures that DropPassengerActivation releases now (none when none).
+  PassengerGroup leaving() const;
 };
 
 }  // namespace game
