@@ -200,16 +200,18 @@ std::optional<CentreLine::Nearest> CentreLine::nearest(float x, float z, float m
   if (samples_.size() < 2) return std::nullopt;
   Nearest best;
   best.distance = maxDistance;
-  int x0 = int(std::floor((x - maxDistance) / kBucket)) - bucketX0_;
-  int x1 = int(std::floor((x + maxDistance) / kBucket)) - bucketX0_;
-  int z0 = int(std::floor((z - maxDistance) / kBucket)) - bucketZ0_;
-  int z1 = int(std::floor((z + maxDistance) / kBucket)) - bucketZ0_;
-  bool few = maxDistance < 4 * kBucket;
-  if (few) {
-    x0 = std::max(x0, 0);
-    z0 = std::max(z0, 0);
-    x1 = std::min(x1, bucketsX_ - 1);
-    z1 = std::min(z1, bucketsZ_ - 1);
+  if (maxDistance < 4 * kBucket) {
+    // The buckets the search square touches, clamped to the grid before the
+    // cast: a point far off the grid has no bucket number an int can hold.
+    auto bucket = [](float v, int first, int count) {
+      float b = std::floor(v / kBucket) - float(first);
+      if (!(b >= 0)) b = 0;  // NaN too
+      return int(std::min(b, float(count - 1)));
+    };
+    const int x0 = bucket(x - maxDistance, bucketX0_, bucketsX_);
+    const int x1 = bucket(x + maxDistance, bucketX0_, bucketsX_);
+    const int z0 = bucket(z - maxDistance, bucketZ0_, bucketsZ_);
+    const int z1 = bucket(z + maxDistance, bucketZ0_, bucketsZ_);
     for (int bz = z0; bz <= z1; ++bz)
       for (int bx = x0; bx <= x1; ++bx)
         for (std::uint32_t i : buckets_[std::size_t(bz) * bucketsX_ + bx])
