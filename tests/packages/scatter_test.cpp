@@ -135,6 +135,30 @@ TEST(Scatter, AlongARoadStandsOnBothSidesAtItsOffset) {
   EXPECT_EQ(left, 5);
 }
 
+// Sizes no scene needs still make a scatter, not an overflow: a spacing of
+// next to nothing over an area of 1e30 m, and stations a hair apart.
+TEST(Scatter, ExtremeSizesStayInRange) {
+  Woods w;
+  GameObject& o = w.e.spawn("Dust", nullptr, false);
+  auto& s = o.addComponent<land::Scatter>();
+  s.prototype = w.prototype->self();
+  s.count = 20;
+  s.area = {-1e30f, -1e30f, 1e30f, 1e30f};
+  s.spacing = 1e-30f;
+  s.above = -1e30f;
+  w.e.rt.world().awaken(o);
+  EXPECT_LE(s.placed(), 20);
+
+  GameObject& line = w.e.spawn("Pins", nullptr, false);
+  auto& a = line.addComponent<land::Scatter>();
+  a.prototype = w.prototype->self();
+  a.road = engine::refTo(*w.road);
+  a.every = 1e-30f;
+  a.count = 10;
+  w.e.rt.world().awaken(line);
+  EXPECT_EQ(a.placed(), 10);
+}
+
 TEST(Scatter, WithoutLandCopiesStandAtTheScattersHeight) {
   enginetest::TestEngine e;
   GameObject& proto = treePrototype(e);

@@ -44,9 +44,15 @@ class SpacingGrid {
   }
 
  private:
-  std::pair<int, int> cellOf(float x, float z) const {
-    return {int(std::floor(x / spacing_)), int(std::floor(z / spacing_))};
+  std::pair<int, int> cellOf(float x, float z) const { return {cell(x), cell(z)}; }
+  // Far cells share the edge cell: a tiny spacing over a wide area gives cell
+  // numbers no int holds, and the distance test still decides.
+  int cell(float v) const {
+    float c = std::floor(v / spacing_);
+    if (!(c >= -kFarCell)) c = -kFarCell;  // NaN too
+    return int(std::min(c, kFarCell));
   }
+  static constexpr float kFarCell = 1e9f;
   static std::int64_t key(int x, int z) {
     return (std::int64_t(x) << 32) ^ std::int64_t(std::uint32_t(z));
   }
@@ -151,8 +157,10 @@ void Scatter::awake() {
     float length = along->length();
     float a0 = std::clamp(from, 0.0f, length), a1 = to > 0 ? std::clamp(to, 0.0f, length) : length;
     if (a0 > a1) std::swap(a0, a1);
-    int stations = every > 0 ? int((a1 - a0) / every) + 1 : std::max(1, (wanted + 1) / 2);
-    stations = std::min(stations, kMaxCopies / 2);
+    // Counted in floats and capped before the cast: a tiny `every` would
+    // make more stations than an int holds.
+    float many = every > 0 ? (a1 - a0) / every + 1 : float(std::max(1, (wanted + 1) / 2));
+    int stations = many < float(kMaxCopies / 2) ? int(many) : kMaxCopies / 2;
     float step = stations > 1 ? (a1 - a0) / float(stations - 1) : 0;
     for (int i = 0; i < stations && placed_ < wanted; ++i) {
       float a = a0 + step * float(i);
