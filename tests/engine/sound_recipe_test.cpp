@@ -150,6 +150,23 @@ TEST(SoundRecipes, RecipesPastWhatTheSynthCanRenderAreRefusedAtTheirLine) {
   }
 }
 
+// What the limits still let through renders: every time, pitch and gain at
+// its largest, so no count or index made from them overflows.
+TEST(SoundRecipes, ARecipeAtEveryLimitRenders) {
+  std::vector<engine::SceneError> errors;
+  auto r = engine::readRecipeText(
+      "edge:\n  tempo: 1000\n  beats: 2000\n  loop: true\n  gain: 16\n  voices:\n"
+      "    - {freq: 20000, to: 20000, gain: 16, attack: 120, decay: 120, release: 120, hold: 120,"
+      " at: 120, repeat: 9, every: 120, lowpass: 20000, highpass: 20000}\n"
+      "    - {wave: noise, step: 120, pattern: [\"C8 C8\", x], repeat: 2}\n",
+      "edge.yaml", errors);
+  ASSERT_TRUE(errors.empty()) << errors[0].text();
+  ASSERT_EQ(r.size(), 1u);
+  std::vector<float> samples = engine::renderRecipe(r[0], 1000);
+  EXPECT_EQ(samples.size(), 120000u);
+  for (float s : samples) ASSERT_TRUE(std::isfinite(s));
+}
+
 struct SoundsFolder {
   std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("switchback-sounds-" + std::to_string(::getpid()));
