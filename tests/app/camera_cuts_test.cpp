@@ -209,15 +209,16 @@ class CameraCuts : public ::testing::Test {
 
 struct LevelCuts {
   int level;
-  std::vector<std::string> stops;  // in the order the bus reaches them
+  std::vector<std::string> stops;  // where the door view shows, in the order reached
   float checkpost;                 // metres along the road; 0: none
 };
 
 TEST_F(CameraCuts, EveryCutShowsTheBusInEveryLevel) {
+  // Levels 1, 2 and 8 pick nobody up: their stop is passed without a cut.
   const LevelCuts levels[] = {
-      {1, {"Stop"}, 0},  {2, {"Stop"}, 0}, {3, {"Stop"}, 1087 - 6.5},
+      {1, {}, 0},        {2, {}, 0},       {3, {"Stop"}, 1087 - 6.5},
       {4, {"Stop"}, 0},  {5, {"Stop"}, 0}, {6, {"Stop", "SecondStop"}, 0},
-      {7, {"Stop"}, 0},  {8, {"Stop"}, 0}, {9, {"Stop"}, 1087 - 6.5},
+      {7, {"Stop"}, 0},  {8, {}, 0},       {9, {"Stop"}, 1087 - 6.5},
       {10, {"Stop"}, 0},
   };
   for (const LevelCuts& l : levels) {
@@ -242,8 +243,6 @@ TEST_F(CameraCuts, EveryCutShowsTheBusInEveryLevel) {
     for (const std::string& stop : l.stops) {
       enter(group + stop);
       frames(2);
-      const engine::Camera* view = engine::viewCamera(world());
-      if (view == &manager.drivingCamera()) continue;  // a stop where nobody boards
       EXPECT_EQ(judge("at the " + stop), "");
       manager.DoorOpen();
       seconds(12);
