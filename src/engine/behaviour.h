@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/math.h"
 #include "engine/reflection.h"
 #include "engine/routine.h"
 
@@ -12,9 +13,17 @@ namespace engine {
 
 class GameObject;
 
-// What a behaviour learns of a trigger or contact: the other body's object.
+// What a behaviour learns of a trigger or contact: the other body's object
+// and, for a contact the physics saw, how the two met.
 struct Collision {
   Ref<GameObject> other;
+  // Only wheels meet: a vehicle standing on the ground, not a body against a body.
+  bool wheels = false;
+  // The physics measured the meeting; a script saying that two things met
+  // gives no measure.
+  bool measured = false;
+  Vec3 normal;      // world, from the other towards the receiver
+  float speed = 0;  // metres per second they closed along the normal as they met
 };
 
 // Base of every game class placed in a scene. The engine calls its hooks at

@@ -13,6 +13,7 @@
 #include "engine/components/particle_system.h"
 #include "engine/components/rigidbody.h"
 #include "engine/components/slider.h"
+#include "engine/components/surface.h"
 #include "engine/components/text.h"
 #include "engine/geometry/generated_mesh.h"
 #include "engine/ui/canvas.h"
@@ -29,7 +30,8 @@ void registerEngineClasses() {
         &Rigidbody::staticClass(), &Animator::staticClass(), &AudioSource::staticClass(),
         &ParticleSystem::staticClass(), &Text::staticClass(), &Image::staticClass(),
         &Button::staticClass(), &Slider::staticClass(), &RectTransform::staticClass(),
-        &Canvas::staticClass(), &GeneratedMesh::staticClass(), &WaitingDots::staticClass()})
+        &Canvas::staticClass(), &GeneratedMesh::staticClass(), &WaitingDots::staticClass(),
+        &Surface::staticClass()})
     r.add(*info);
 }
 

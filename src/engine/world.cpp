@@ -347,13 +347,12 @@ void World::collectBehaviours(GameObject& o, std::vector<Behaviour*>& out) const
     if (c->classInfo().behaviour) out.push_back(static_cast<Behaviour*>(c.get()));
 }
 
-void World::deliver(GameObject& to, GameObject& other, void (Behaviour::*hook)(const Collision&),
-                    const char* op) {
+void World::deliver(GameObject& to, const Collision& collision,
+                    void (Behaviour::*hook)(const Collision&), const char* op) {
   if (!to.activeInHierarchy()) return;
   std::vector<Ref<Behaviour>> targets;
   for (const auto& c : to.components_)
     if (c->classInfo().behaviour) targets.push_back(refTo(static_cast<Behaviour&>(*c)));
-  Collision collision{other.self()};
   for (const auto& r : targets) {
     Behaviour* b = r.tryGet();
     if (!b || !b->enabled_ || !to.activeInHierarchy()) continue;
@@ -365,16 +364,28 @@ void World::sendTrigger(GameObject& a, GameObject& b, bool enter) {
   auto hook = enter ? &Behaviour::onTriggerEnter : &Behaviour::onTriggerExit;
   const char* op = enter ? "onTriggerEnter" : "onTriggerExit";
   Ref<GameObject> rb = b.self();
-  deliver(a, b, hook, op);
-  if (GameObject* pb = rb.tryGet()) deliver(*pb, a, hook, op);
+  Collision toA, toB;
+  toA.other = b.self();
+  toB.other = a.self();
+  deliver(a, toA, hook, op);
+  if (GameObject* pb = rb.tryGet()) deliver(*pb, toB, hook, op);
 }
 
-void World::sendContact(GameObject& a, GameObject& b, bool enter) {
+void World::sendContact(GameObject& a, GameObject& b, bool enter, const Collision& how) {
   auto hook = enter ? &Behaviour::onContactEnter : &Behaviour::onContactExit;
   const char* op = enter ? "onContactEnter" : "onContactExit";
   Ref<GameObject> rb = b.self();
-  deliver(a, b, hook, op);
-  if (GameObject* pb = rb.tryGet()) deliver(*pb, a, hook, op);
+  Collision toA = how;
+  toA.other = b.self();
+  Collision toB = how;
+  toB.other = a.self();
+  toB.normal = how.normal * -1.0f;
+  deliver(a, toA, hook, op);
+  if (GameObject* pb = rb.tryGet()) deliver(*pb, toB, hook, op);
+}
+
+void World::sendContact(GameObject& a, GameObject& b, bool enter) {
+  sendContact(a, b, enter, Collision{});
 }
 
 void World::queueDestroy(GameObject& o) {

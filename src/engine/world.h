@@ -95,6 +95,8 @@ class World {
   void runUpdates();
   void runLateUpdates();
   void sendTrigger(GameObject& a, GameObject& b, bool enter);
+  // how is the meeting as a sees it (its other is b); b is told it turned round.
+  void sendContact(GameObject& a, GameObject& b, bool enter, const Collision& how);
   void sendContact(GameObject& a, GameObject& b, bool enter);
   // Removes what was destroyed this frame.
   void flushDestroyed();
@@ -137,8 +139,8 @@ class World {
   void collectBehaviours(GameObject& o, std::vector<Behaviour*>& out) const;
   template <class Hook>
   void eachLiveBehaviour(Hook&& hook);
-  void deliver(GameObject& to, GameObject& other, void (Behaviour::*hook)(const Collision&),
-               const char* op);
+  void deliver(GameObject& to, const Collision& collision,
+               void (Behaviour::*hook)(const Collision&), const char* op);
   static std::uint32_t nextGeneration();
 
   std::vector<ObjectSlot> objects_;

@@ -4,6 +4,7 @@
 #include "engine/components/material.h"
 #include "engine/components/mesh_renderer.h"
 #include "engine/object.h"
+#include "world/crash_rules.h"
 
 namespace game {
 
@@ -38,6 +39,8 @@ class CollisionControls : public engine::Behaviour {
   Ref<engine::Material> mat3;
 
   void start() override;
+  // Watches for the wrecks no single contact tells: a roll, a fall, the road left for good.
+  void fixedUpdate() override;
   void onContactEnter(const engine::Collision& collision) override;
   // Every trigger the bus meets starts its own run of the trigger sequence.
   void onTriggerEnter(const engine::Collision& collision) override;
@@ -49,6 +52,9 @@ class CollisionControls : public engine::Behaviour {
 
  private:
   engine::Routine Crash(engine::Collision cube);
+  CrashRules crashRules_;
+  OffRoadClock offRoad_;
+  bool wrecked_ = false;  // the bus is on its side, fallen or stranded: told once
   engine::Routine Trigger(engine::Collision cool);
 };
 

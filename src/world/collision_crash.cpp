@@ -1,3 +1,7 @@
+#include <string>
+
+#include "engine/components/rigidbody.h"
+#include "engine/log.h"
 #include "engine/runtime.h"
 #include "level/game_manager.h"
 #include "packages/vehicle/dashboard.h"
@@ -6,13 +10,62 @@
 
 namespace game {
 
+namespace {
+constexpr const char* kLand = "Terrain";
+}
+
 void CollisionControls::onContactEnter(const engine::Collision& collision) {
-  // Every contact starts its own run; only terrain makes it a crash.
+  // Every strike starts its own run; the wheels on the grass or the belly
+  // over a hump are no crash.
+  if (collision.other->tag() != kLand) return;
+  if (!crashRules_.strikes(collision, object().rotation())) return;
+  // Said in the log, so that a report of a crash says what it was.
+  if (collision.measured)
+    engine::Log::get().info("crash: the bus struck the land at " +
+                            std::to_string(int(collision.speed * 3.6f)) + " km/h");
   startRoutine("Crash", Crash(collision));
 }
 
-engine::Routine CollisionControls::Crash(engine::Collision cube) {
-  if (cube.other->tag() != "Terrain") co_return;
+void CollisionControls::fixedUpdate() {
+  if (wrecked_) return;
+  const engine::GameObject& bus = object();
+  const vehicle::Vehicle* drive = bus.getComponent<vehicle::Vehicle>().tryGet();
+  const engine::Rigidbody* body = bus.getComponent<engine::Rigidbody>().tryGet();
+  // Headless scripts have no wheels: only the contacts they tell can wreck the bus.
+  if (!drive || !body || drive->wheelStates().empty()) return;
+  bool anyDown = false;
+  std::size_t onRoad = 0;
+  engine::Ref<engine::GameObject> land;
+  for (const engine::WheelState& w : drive->wheelStates()) {
+    const engine::GameObject* g = w.ground.tryGet();
+    if (!g) continue;
+    anyDown = true;
+    if (g->tag() == kLand)
+      land = w.ground;
+    else
+      ++onRoad;
+  }
+  bool held = body->constraints == engine::Rigidbody::kFreezeAll || !drive->controllable;
+  // Cutting a corner over the grass keeps half the bus on the road; a bus with
+  // most of its wheels off it (or in the air) has left the road.
+  offRoad_.step(onRoad * 2 >= drive->wheelStates().size(), held,
+                float(engine::Clock::seconds(engine::Clock::kFixedStepTicks)));
+  const char* what = nullptr;
+  if (crashRules_.rolledOver(bus.rotation()))
+    what = "crash: the bus rolled over";
+  else if (crashRules_.falling(anyDown, body->velocity))
+    what = "crash: the bus fell";
+  else if (offRoad_.seconds() >= crashRules_.offRoadSeconds)
+    what = "crash: the bus left the road";
+  if (!what) return;
+  engine::Log::get().info(what);
+  wrecked_ = true;
+  engine::Collision cube;
+  cube.other = land;
+  startRoutine("Crash", Crash(cube));
+}
+
+engine::Routine CollisionControls::Crash(engine::Collision) {
   vehicle::playerVehicle().child(14).setActive(false);
   vehicle::dashboard().enabled = false;
   GameManager::Instance->ControlBtn->setActive(false);

@@ -67,6 +67,56 @@ TEST(Physics, ABodyFallsThroughAVolumeAndComesToRestOnTheGround) {
             (std::vector<std::string>{"enter Volume", "exit Volume", "touch Ground"}));
 }
 
+// Keeps how its object first met each other body.
+class Impact : public engine::Behaviour {
+  ENGINE_COMPONENT(Impact)
+ public:
+  std::vector<engine::Collision> met;
+  void onContactEnter(const engine::Collision& c) override { met.push_back(c); }
+};
+
+const engine::ClassInfo& Impact::staticClass() {
+  static const engine::ClassInfo info =
+      engine::ClassBuilder<Impact, engine::Behaviour>("Impact").build();
+  return info;
+}
+
+TEST(Physics, AContactSaysHowHardAndFromWhereTheTwoMet) {
+  // Dropped from 5 m the box lands at about 9.4 m/s; thrown sideways at
+  // 6 m/s it strikes the wall with its side.
+  struct Case {
+    engine::Vec3 start, velocity, normal;
+    float speed;
+    bool wall;
+  };
+  for (const Case& k : {Case{{0, 5, 0}, {}, {0, 1, 0}, 9.4f, false},
+                        Case{{0, 1.5f, 0}, {6, 0, 0}, {-1, 0, 0}, 6.0f, true}}) {
+    Drop d;
+    d.volume.setActive(false);
+    engine::GameObject& wall = d.e.spawn("Wall");
+    wall.addComponent<engine::BoxCollider>().size = {1, 4, 10};
+    wall.setPosition({k.wall ? 3.0f : 30.0f, 2, 0});
+    auto& box = d.box.addComponent<Impact>();
+    auto& ground = d.ground.addComponent<Impact>();
+    d.box.setPosition(k.start);
+    d.box.component<engine::Rigidbody>().velocity = k.velocity;
+    d.e.frames(150);
+    const engine::Collision* hit = nullptr;
+    for (const auto& c : box.met)
+      if (c.other->name() == (k.wall ? "Wall" : "Ground")) hit = &c;
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->measured);
+    EXPECT_FALSE(hit->wheels);
+    EXPECT_NEAR(hit->speed, k.speed, 0.5f);
+    EXPECT_NEAR(engine::distance(hit->normal, k.normal), 0, 0.05f) << "away from what it struck";
+    if (!k.wall) {
+      ASSERT_EQ(ground.met.size(), 1u);
+      EXPECT_NEAR(ground.met[0].speed, k.speed, 0.5f) << "the same meeting from the other side";
+      EXPECT_NEAR(ground.met[0].normal.y, -1, 0.05f);
+    }
+  }
+}
+
 TEST(Physics, ASwitchedOffVolumeIsNeverMet) {
   for (bool hideObject : {false, true}) {
     Drop d;

@@ -6,6 +6,7 @@
 #include "engine/components/audio_source.h"
 #include "engine/components/box_collider.h"
 #include "engine/components/rigidbody.h"
+#include "engine/components/surface.h"
 #include "packages/vehicle/controls.h"
 #include "packages/vehicle/engine_sound.h"
 #include "packages/vehicle/route.h"
@@ -209,6 +210,38 @@ TEST(VehiclePhysics, AFullTurnAtSpeedKeepsEveryWheelOnTheRoad) {
   }
   engine::Vec3 up = b.bus.rotation().rotate({0, 1, 0});
   EXPECT_GT(up.y, 0.97f) << "a heavy bus leans a little and never tips";
+}
+
+TEST(VehiclePhysics, GrassHoldsTheBusBackAndLetsItRunWideInATurn) {
+  // Full throttle to 40 km/h, then coasting for three seconds, straight on
+  // or at full lock: on a road, on ground that drags at the wheels, and on
+  // ground that holds the tyres less.
+  struct Run {
+    float speed, aside;
+  };
+  auto drive = [](float steer, float rolling, float grip) {
+    Bus b;
+    if (rolling > 0 || grip < 1) {
+      auto& s = b.ground.addComponent<engine::Surface>();
+      s.grip = grip;
+      s.rolling = rolling;
+      s.bumps = 0.8f;
+    }
+    b.hold(1, 0, 0);
+    while (b.v->speedKmh() < 40 && b.e.rt.clock().gameTime() < 60) b.e.frames(5);
+    engine::Vec3 from = b.bus.position();
+    engine::Quat facing = b.bus.rotation();
+    b.hold(0, 0, steer);
+    b.e.frames(150);
+    // How far it came round to the side it steered to.
+    float aside = facing.inverse().rotate(b.bus.position() - from).x;
+    for (const auto& w : b.v->wheelStates()) EXPECT_EQ(w.ground.tryGet(), &b.ground);
+    EXPECT_EQ(b.v->shaking() > 0, rolling > 0 || grip < 1) << "only rough ground shakes the view";
+    return Run{b.v->speedKmh(), aside};
+  };
+  EXPECT_LT(drive(0, 0.15f, 1).speed, drive(0, 0, 1).speed - 8) << "the grass drags at the wheels";
+  EXPECT_LT(drive(1, 0, 0.25f).aside, drive(1, 0, 1).aside * 0.9f)
+      << "and holds the tyres less: it runs wide in a turn";
 }
 
 TEST(VehiclePhysics, TheSteeringSensitivityScalesThePlayersSteering) {

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/object.h"
+#include "engine/ref.h"
 
 namespace engine {
 
@@ -44,8 +46,9 @@ struct WheelCommand {
 // What a wheel reports after a step.
 struct WheelState {
   bool grounded = false;
-  float compression = 0;  // metres from its rest length
-  float spin = 0;         // radians per second
+  float compression = 0;   // metres from its rest length
+  float spin = 0;          // radians per second
+  Ref<GameObject> ground;  // what it stands on; empty in the air
 };
 
 // Moves the bodies of the world at a fixed step and reports trigger and

@@ -16,6 +16,7 @@ const engine::ClassInfo& FollowCamera::staticClass() {
           .field("lookHeight", &FollowCamera::lookHeight)
           .field("ease", &FollowCamera::ease)
           .field("snapDistance", &FollowCamera::snapDistance)
+          .field("shake", &FollowCamera::shake)
           .build();
   return info;
 }
@@ -33,6 +34,7 @@ void FollowCamera::goal(engine::Vec3& eye, engine::Vec3& target) const {
 
 void FollowCamera::start() {
   placed_ = false;
+  shaken_ = {};
   lateUpdate();
 }
 
@@ -42,6 +44,9 @@ void FollowCamera::lateUpdate() {
   engine::Vec3 eye, target;
   goal(eye, target);
   engine::GameObject& cam = object();
+  // The easing follows the steady path; the shake rides on top of it.
+  cam.setPosition(cam.position() - shaken_);
+  shaken_ = {};
   bool jumped = engine::distance(v->position(), lastVehicle_) > snapDistance;
   lastVehicle_ = v->position();
   if (!placed_ || jumped) {
@@ -58,6 +63,15 @@ void FollowCamera::lateUpdate() {
   float floor = v->position().y + height * 0.5f;
   if (p.y < floor) cam.setPosition({p.x, floor, p.z});
   cam.setRotation(engine::Quat::lookAlong(target - cam.position()));
+  if (const Vehicle* drive = v->getComponent<Vehicle>().tryGet(); drive && drive->shaking() > 0) {
+    // Uneven waves of a few hertz read as a bumpy ride, not as a buzz.
+    float t = float(engine::gameClock().gameTime());
+    float a = shake * drive->shaking();
+    shaken_ = {a * 0.5f * std::sin(t * 23.0f) * std::sin(t * 3.1f),
+               a * (0.6f * std::sin(t * 31.0f) + 0.4f * std::sin(t * 17.3f + 1.0f)),
+               a * 0.3f * std::sin(t * 13.7f + 2.0f)};
+    cam.setPosition(cam.position() + shaken_);
+  }
 }
 
 }  // namespace vehicle

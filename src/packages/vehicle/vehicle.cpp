@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/components/rigidbody.h"
+#include "engine/components/surface.h"
 #include "engine/runtime.h"
 #include "packages/vehicle/controls.h"
 #include "packages/vehicle/route.h"
@@ -85,13 +86,22 @@ void Vehicle::fixedUpdate() {
   engine::PhysicsBackend& physics = engine::Runtime::get().physics();
   if (!physics.wheels(o, wheels_)) return;
   grounded_ = !wheels_.empty();
-  for (const auto& w : wheels_) grounded_ = grounded_ && w.grounded;
+  float bumps = 0;
+  for (const auto& w : wheels_) {
+    grounded_ = grounded_ && w.grounded;
+    if (const engine::GameObject* g = w.ground.tryGet())
+      if (const engine::Surface* s = g->getComponent<engine::Surface>().tryGet()) bumps += s->bumps;
+  }
   engine::Rigidbody* body = o.getComponent<engine::Rigidbody>().tryGet();
   if (!body) return;
   engine::Vec3 forward = o.rotation().rotate({0, 0, 1});
   float speed =
       body->velocity.x * forward.x + body->velocity.y * forward.y + body->velocity.z * forward.z;
   speedKmh_ = speed * 3.6f;
+  // Felt fully from about town speed; a bus creeping over the grass hardly rocks.
+  shaking_ = wheels_.empty() ? 0
+                             : std::clamp(bumps / float(wheels_.size()), 0.0f, 1.0f) *
+                                   std::clamp(std::abs(speedKmh_) / 30.0f, 0.0f, 1.0f);
 
   bool held = body->constraints == engine::Rigidbody::kFreezeAll || !controllable;
   DriveInput in = driverInput(speed, held);

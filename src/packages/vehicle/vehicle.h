@@ -42,6 +42,11 @@ class Vehicle : public engine::Behaviour {
   float rpm() const { return out_.rpm; }
   int gearShown() const { return out_.gear; }
   bool grounded() const { return grounded_; }
+  // What each wheel stood on after the last physics step.
+  const std::vector<engine::WheelState>& wheelStates() const { return wheels_; }
+  // How much the ground under the wheels shakes the vehicle now, 0..1: the
+  // bumps of its surfaces, felt more the faster it goes.
+  float shaking() const { return shaking_; }
   // The driver, the player or the autopilot, is braking: the brake lamps.
   bool braking() const { return out_.braking; }
   const DrivetrainTuning& tuning() const { return drivetrain_.tuning(); }
@@ -57,6 +62,7 @@ class Vehicle : public engine::Behaviour {
   DriveOutput out_;
   float speedKmh_ = 0;
   bool grounded_ = false;
+  float shaking_ = 0;
   std::vector<engine::WheelCommand> commands_;
   std::vector<engine::WheelState> wheels_;
   Autopilot autopilot_;

@@ -9,6 +9,7 @@
 
 #include "engine/components/box_collider.h"
 #include "engine/components/rigidbody.h"
+#include "engine/components/surface.h"
 #include "engine/geometry/generated_mesh.h"
 #include "engine/object.h"
 #include "platform/physics/box_ray.h"
@@ -74,8 +75,10 @@ struct Body {
   bool inWorld = false;
   std::uint32_t poseVersion = 0;
   int constraints = -1;
+  engine::Ref<engine::Surface> surface;               // what its ground is like; empty: a road
   engine::Vec3 velocity;                              // as last written to the component
   btTransform previous = btTransform::getIdentity();  // before the last step, for drawing
+  btVector3 linearBefore{0, 0, 0}, angularBefore{0, 0, 0};  // how it moved into the last step
   std::unique_ptr<btCompoundShape> shape;
   std::vector<std::unique_ptr<btBoxShape>> boxes;
   std::unique_ptr<btDefaultMotionState> motion;
@@ -174,6 +177,7 @@ struct BulletPhysics::Impl {
   void writeBack(Body& b);
   void present(Body& b, double fraction);
   void scan(engine::World& world);
+  static engine::Collision meeting(const btPersistentManifold& m, const Body& a, const Body& b);
   void attach(Wheels& w);
   void detach(Wheels& w);
   void syncWheels(Wheels& w, float seconds);
@@ -226,15 +230,34 @@ void BulletPhysics::Impl::syncWheels(Wheels& w, float seconds) {
     want ? dynamics.addAction(w.vehicle.get()) : dynamics.removeAction(w.vehicle.get());
     w.inWorld = want;
   }
+  const auto& grounds = w.caster->grounds();
   for (int i = 0; i < w.vehicle->getNumWheels(); ++i) {
     const engine::WheelCommand& c = w.commands[std::size_t(i)];
+    btWheelInfo& info = w.vehicle->getWheelInfo(i);
+    const engine::Surface* surface = nullptr;
+    if (std::size_t(i) < grounds.size() && grounds[std::size_t(i)])
+      if (auto* g = static_cast<Body*>(grounds[std::size_t(i)]->getUserPointer()))
+        surface = g->surface.tryGet();
+    info.m_frictionSlip = w.setup.friction * (surface ? std::max(surface->grip, 0.0f) : 1.0f);
+    if (surface && surface->rolling > 0 && info.m_raycastInfo.m_isInContact) {
+      // Soft ground holds the tyre back in proportion to the weight on it,
+      // fading out at walking pace so that it never rocks a bus at rest.
+      btRigidBody& body = *w.body->body;
+      btVector3 at = info.m_raycastInfo.m_contactPointWS - body.getCenterOfMassPosition();
+      btVector3 forward =
+          info.m_raycastInfo.m_wheelAxleWS.cross(info.m_raycastInfo.m_wheelDirectionWS);
+      btScalar along = body.getVelocityInLocalPoint(at).dot(forward);
+      btScalar fade = std::min<btScalar>(std::abs(along) / 1.5f, 1);
+      btScalar force = surface->rolling * info.m_wheelsSuspensionForce * fade;
+      body.applyForce(forward * (along > 0 ? -force : force), at);
+    }
     w.vehicle->applyEngineForce(c.engineForce, i);
     // The wheel takes its brake as the impulse of one step.
     w.vehicle->setBrake(c.brake * seconds, i);
     w.vehicle->setSteeringValue(c.steer, i);
     // From where the wheel stood after the last step: its ray is cast again
     // only within this one.
-    const btWheelInfo::RaycastInfo& ray = w.vehicle->getWheelInfo(i).m_raycastInfo;
+    const btWheelInfo::RaycastInfo& ray = info.m_raycastInfo;
     if (c.load != 0 && ray.m_isInContact) {
       btRigidBody& body = *w.body->body;
       body.applyForce(ray.m_wheelDirectionWS * c.load,
@@ -314,6 +337,7 @@ void BulletPhysics::Impl::addSolid(engine::GameObject& o, const engine::Generate
   auto b = std::make_unique<Body>();
   b->object = o.self();
   b->generated = engine::refTo(mesh);
+  b->surface = o.getComponent<engine::Surface>();
   b->place = place;
   b->motion = std::make_unique<btDefaultMotionState>(poseOf(o) * place);
   btRigidBody::btRigidBodyConstructionInfo info(0, b->motion.get(), &shape, btVector3(0, 0, 0));
@@ -340,6 +364,7 @@ void BulletPhysics::Impl::add(engine::GameObject& owner, const engine::GameObjec
   b->object = owner.self();
   b->trigger = trigger;
   if (!trigger) b->rigidbody = owner.getComponent<engine::Rigidbody>();
+  b->surface = owner.getComponent<engine::Surface>();
   b->shape = std::make_unique<btCompoundShape>();
   btTransform ownerPose = poseOf(owner);
   btTransform toOwner = ownerPose.inverse();
@@ -461,6 +486,30 @@ void BulletPhysics::Impl::present(Body& b, double fraction) {
   b.poseVersion = o->poseVersion();
 }
 
+engine::Collision BulletPhysics::Impl::meeting(const btPersistentManifold& m, const Body& a,
+                                               const Body& b) {
+  // How each body moved as the step began, at the point: the speed they met
+  // with, not what the solver left of it.
+  auto before = [](const Body& body, const btVector3& at) {
+    const btVector3 r = at - body.body->getCenterOfMassPosition();
+    return body.linearBefore + body.angularBefore.cross(r);
+  };
+  engine::Collision how;
+  how.measured = true;
+  how.speed = -1e30f;
+  for (int i = 0; i < m.getNumContacts(); ++i) {
+    const btManifoldPoint& p = m.getContactPoint(i);
+    const btVector3& n = p.m_normalWorldOnB;  // from b towards a
+    float closing =
+        (before(b, p.getPositionWorldOnB()) - before(a, p.getPositionWorldOnA())).dot(n);
+    if (closing > how.speed) {
+      how.speed = closing;
+      how.normal = fromBt(n);
+    }
+  }
+  return how;
+}
+
 void BulletPhysics::Impl::scan(engine::World& world) {
   tracker.begin();
   // A vehicle touches what its wheels stand on, as a car touches the ground
@@ -469,8 +518,11 @@ void BulletPhysics::Impl::scan(engine::World& world) {
     if (!v->vehicle || !v->inWorld) continue;
     for (const btCollisionObject* hit : v->caster->grounds()) {
       auto* ground = hit ? static_cast<Body*>(hit->getUserPointer()) : nullptr;
-      if (ground && ground->inWorld && !ground->trigger)
-        tracker.touching(v->body->object, ground->object, false);
+      if (ground && ground->inWorld && !ground->trigger) {
+        engine::Collision how;
+        how.wheels = true;
+        tracker.touching(v->body->object, ground->object, false, how);
+      }
     }
   }
   for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
@@ -479,7 +531,7 @@ void BulletPhysics::Impl::scan(engine::World& world) {
     auto* a = static_cast<Body*>(m->getBody0()->getUserPointer());
     auto* b = static_cast<Body*>(m->getBody1()->getUserPointer());
     if (!a || !b || !a->inWorld || !b->inWorld) continue;
-    tracker.touching(a->object, b->object, a->trigger || b->trigger);
+    tracker.touching(a->object, b->object, a->trigger || b->trigger, meeting(*m, *a, *b));
   }
   tracker.end(world);
 }
@@ -495,7 +547,7 @@ BulletPhysics::~BulletPhysics() {
 
 void BulletPhysics::componentAdded(engine::Component& c) {
   if (dynamic_cast<engine::BoxCollider*>(&c) || dynamic_cast<engine::Rigidbody*>(&c) ||
-      dynamic_cast<engine::GeneratedMesh*>(&c))
+      dynamic_cast<engine::GeneratedMesh*>(&c) || dynamic_cast<engine::Surface*>(&c))
     impl_->dirty = true;
 }
 
@@ -536,6 +588,9 @@ bool BulletPhysics::wheels(const engine::GameObject& chassis,
     s.compression =
         s.grounded ? info.getSuspensionRestLength() - info.m_raycastInfo.m_suspensionLength : 0.0f;
     s.spin = impl_->lastStep > 0 ? info.m_deltaRotation / impl_->lastStep : 0.0f;
+    const auto& grounds = w->caster->grounds();
+    if (s.grounded && i < grounds.size() && grounds[i])
+      if (auto* g = static_cast<Body*>(grounds[i]->getUserPointer())) s.ground = g->object;
   }
   return true;
 }
@@ -554,8 +609,12 @@ void BulletPhysics::step(engine::World& world, double seconds) {
     impl_->syncWheels(*v, float(seconds));
     if (v->caster) v->caster->beginStep();
   }
-  for (auto& b : impl_->bodies)  // only moving bodies are drawn between steps
-    if (b->inWorld && b->dynamic()) b->previous = b->body->getWorldTransform();
+  for (auto& b : impl_->bodies) {
+    if (!b->inWorld || !b->dynamic()) continue;
+    b->previous = b->body->getWorldTransform();  // only moving bodies are drawn between steps
+    b->linearBefore = b->body->getLinearVelocity();
+    b->angularBefore = b->body->getAngularVelocity();
+  }
   // Exactly one step of the engine's fixed length: the engine keeps the count.
   impl_->dynamics.stepSimulation(btScalar(seconds), 0, btScalar(seconds));
   impl_->lastStep = float(seconds);

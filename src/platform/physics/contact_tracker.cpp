@@ -11,15 +11,27 @@ void ContactTracker::begin() {
 }
 
 void ContactTracker::touching(engine::Ref<engine::GameObject> a, engine::Ref<engine::GameObject> b,
-                              bool trigger) {
-  if (a.index() > b.index()) std::swap(a, b);
-  now_.push_back({a, b, trigger});
+                              bool trigger, const engine::Collision& how) {
+  Pair p;
+  p.a = a;
+  p.b = b;
+  p.trigger = trigger;
+  p.wheels = how.wheels;
+  p.how = how;
+  if (a.index() > b.index()) {
+    std::swap(p.a, p.b);
+    p.how.normal = how.normal * -1.0f;
+  }
+  now_.push_back(p);
 }
 
 void ContactTracker::assume(engine::Ref<engine::GameObject> a, engine::Ref<engine::GameObject> b,
                             bool trigger, bool touching) {
   if (a.index() > b.index()) std::swap(a, b);
-  Pair p{a, b, trigger};
+  Pair p;
+  p.a = a;
+  p.b = b;
+  p.trigger = trigger;
   auto [from, to] = std::equal_range(before_.begin(), before_.end(), p);
   auto at = std::find(from, to, p);
   if (touching && at == to) before_.insert(to, p);
@@ -27,7 +39,11 @@ void ContactTracker::assume(engine::Ref<engine::GameObject> a, engine::Ref<engin
 }
 
 void ContactTracker::end(engine::World& world) {
-  std::sort(now_.begin(), now_.end());
+  // Hardest meeting first within each pair, so that the one kept is the one told.
+  std::sort(now_.begin(), now_.end(), [](const Pair& x, const Pair& y) {
+    if (x.key() != y.key()) return x < y;
+    return x.how.speed > y.how.speed;
+  });
   now_.erase(std::unique(now_.begin(), now_.end()), now_.end());
   std::vector<Pair> entered, left;
   std::set_difference(now_.begin(), now_.end(), before_.begin(), before_.end(),
@@ -44,7 +60,7 @@ void ContactTracker::end(engine::World& world) {
     if (p.trigger)
       world.sendTrigger(*a, *b, enter);
     else
-      world.sendContact(*a, *b, enter);
+      world.sendContact(*a, *b, enter, p.how);
   };
   for (const Pair& p : left) send(p, false);
   for (const Pair& p : entered) send(p, true);
