@@ -131,8 +131,33 @@ class CameraCuts : public ::testing::Test {
     frames(2);
   }
 
-  // What is wrong with the picture now, or empty when the bus is seen.
-  std::string judge(const std::string& moment) {
+  // What a view is for: a box that must be whole in the picture, the points
+  // it must be seen at, and the object whose own shapes never hide it.
+  struct Subject {
+    std::string name;
+    Vec3 centre;
+    Quat turn;
+    Vec3 size;
+    const GameObject* own = nullptr;
+    std::vector<Vec3> sights;
+  };
+
+  // The bus's body, seen at its middle and at the door's corners.
+  Subject theBus() {
+    const GameObject& b = bus();
+    const auto& box = b.component<engine::BoxCollider>();
+    Subject s{"the bus", b.position() + b.rotation().rotate(box.center), b.rotation(), box.size, &b,
+              {}};
+    s.sights.push_back(s.centre);
+    const GameObject& door = *b.component<game::CollisionControls>().Door;
+    for (Vec3 d : {Vec3{0, 1, 0.5f}, Vec3{0, 1, -0.5f}, Vec3{0, -1, 0.5f}, Vec3{0, -1, -0.5f}})
+      s.sights.push_back(door.position() + b.rotation().rotate(d));
+    return s;
+  }
+
+  // What is wrong with the picture now, or empty when its subject is seen.
+  std::string judge(const std::string& moment) { return judge(moment, theBus()); }
+  std::string judge(const std::string& moment, const Subject& subject) {
     std::ostringstream out;
     const engine::Camera* cam = engine::viewCamera(world());
     if (!cam) return moment + ": no view";
@@ -141,64 +166,58 @@ class CameraCuts : public ::testing::Test {
       return moment + ": the driving view, not a cut";
     const std::string at = moment + " (" + pathOf(eyeObject) + "): ";
     Vec3 eye = eyeObject.position();
-    Quat turn = eyeObject.rotation();
-    Quat back = turn.inverse();
+    Quat back = eyeObject.rotation().inverse();
 
     const auto& land = world().find("Island")->component<land::Terrain>();
     if (eye.y < land.heightAt(eye.x, eye.z) + 0.5f) out << at << "the camera is in the land\n";
 
-    // The bus's body box, whole in the picture at 16:9 and at 4:3.
-    const GameObject& b = bus();
-    const auto& box = b.component<engine::BoxCollider>();
+    // The subject's box, whole in the picture at 16:9 and at 4:3.
     float tanY = std::tan(cam->fieldOfView * 3.14159265f / 360);
     float top = -1e9f, bottom = 1e9f;
     for (int i = 0; i < 8; ++i) {
-      Vec3 corner = box.center + Vec3{(i & 1 ? 0.5f : -0.5f) * box.size.x,
-                                      (i & 2 ? 0.5f : -0.5f) * box.size.y,
-                                      (i & 4 ? 0.5f : -0.5f) * box.size.z};
-      Vec3 v = back.rotate(b.position() + b.rotation().rotate(corner) - eye);
+      Vec3 corner{(i & 1 ? 0.5f : -0.5f) * subject.size.x, (i & 2 ? 0.5f : -0.5f) * subject.size.y,
+                  (i & 4 ? 0.5f : -0.5f) * subject.size.z};
+      Vec3 v = back.rotate(subject.centre + subject.turn.rotate(corner) - eye);
       if (v.z < 0.5f) {
-        out << at << "the bus is behind the camera\n";
+        out << at << subject.name << " is behind the camera\n";
         return out.str();
       }
       for (float aspect : {16.0f / 9, 4.0f / 3})
         if (std::fabs(v.x / v.z) > tanY * aspect || std::fabs(v.y / v.z) > tanY) {
-          out << at << "a corner of the bus is out of the picture at aspect " << aspect << "\n";
+          out << at << "a corner of " << subject.name << " is out of the picture at aspect "
+              << aspect << "\n";
           return out.str();
         }
       top = std::max(top, v.y / v.z / tanY);
       bottom = std::min(bottom, v.y / v.z / tanY);
     }
     if (top - bottom < 0.2f)
-      out << at << "the bus fills only " << (top - bottom) * 50 << "% of the picture's height\n";
+      out << at << subject.name << " fills only " << (top - bottom) * 50
+          << "% of the picture's height\n";
 
-    // Sight lines to the body's middle and to the door: the land and every
-    // shown solid shape but the bus's own and its riders' (who are what a
-    // door view is for), each grown a little so that a thin post just
-    // beside a line still counts as in the way.
+    // Sight lines: the land and every shown solid shape but the subject's
+    // own and the riders' (who are what a door view is for), each grown a
+    // little so that a thin post just beside a line still counts as in the way.
     const GameObject& riders = *world().find("Passengers");
-    const auto& controls = b.component<game::CollisionControls>();
-    std::vector<Vec3> targets{b.position() + b.rotation().rotate(box.center)};
-    const GameObject& door = *controls.Door;
-    for (Vec3 d : {Vec3{0, 1, 0.5f}, Vec3{0, 1, -0.5f}, Vec3{0, -1, 0.5f}, Vec3{0, -1, -0.5f}})
-      targets.push_back(door.position() + b.rotation().rotate(d));
+    const std::vector<Vec3>& targets = subject.sights;
     for (Vec3 target : targets) {
       float length = engine::distance(eye, target);
       for (float s = 0; s < length; s += 0.5f) {
         Vec3 p = engine::lerp(eye, target, s / length);
         if (p.y < land.heightAt(p.x, p.z) - 0.1f) {
-          out << at << "the land stands between the camera and the bus\n";
+          out << at << "the land stands between the camera and " << subject.name << "\n";
           break;
         }
       }
       world().forEach<engine::MeshRenderer>([&](engine::MeshRenderer& r) {
         const GameObject& o = *r.gameObject();
-        if (!o.activeInHierarchy() || !r.enabled || under(o, b) || under(o, riders)) return;
+        if (!o.activeInHierarchy() || !r.enabled || under(o, *subject.own) || under(o, riders))
+          return;
         if (r.mesh == "plane" || r.mesh == "road" || r.mesh == engine::kGeneratedMesh) return;
         Vec3 half{r.size.x * r.scale.x / 2 + 0.25f, r.size.y * r.scale.y / 2 + 0.25f,
                   r.size.z * r.scale.z / 2 + 0.25f};
         if (segmentHitsBox(eye, target, o.position(), o.rotation(), half) >= 0)
-          out << at << pathOf(o) << " stands between the camera and the bus\n";
+          out << at << pathOf(o) << " stands between the camera and " << subject.name << "\n";
       });
     }
     return out.str();
@@ -228,6 +247,19 @@ TEST_F(CameraCuts, EveryCutShowsTheBusInEveryLevel) {
     game::GameManager& manager = *game::GameManager::Instance;
     // The openings of levels 1 and 2 run to their end; level 3's while
     // the player may already drive.
+    if (l.level == 1) {
+      // The ship docks under the opening's camera, the bus still aboard.
+      seconds(7.9);
+      const GameObject& hull = *findPath(world(), "World/Port/Ship/Hull");
+      const GameObject& ship = *hull.parent();
+      EXPECT_EQ(judge("the end of the opening", {"the ship",
+                                                 hull.position(),
+                                                 hull.rotation(),
+                                                 hull.component<engine::MeshRenderer>().size,
+                                                 &ship,
+                                                 {hull.position()}}),
+                "");
+    }
     if (l.level == 2) {
       seconds(9.9);
       EXPECT_EQ(judge("the end of the opening"), "");
