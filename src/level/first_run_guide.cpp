@@ -16,6 +16,7 @@ const engine::ClassInfo& FirstRunGuide::staticClass() {
   static const engine::ClassInfo info = engine::ClassBuilder<G, engine::Behaviour>("FirstRunGuide")
                                             .field("note", &G::note, engine::kRequired)
                                             .field("popUps", &G::popUps, engine::kRequired)
+                                            .field("waitsFor", &G::waitsFor)
                                             .field("controls", &G::controls, engine::kRequired)
                                             .field("goal", &G::goal, engine::kRequired)
                                             .field("goals", &G::goals)
@@ -50,6 +51,10 @@ bool FirstRunGuide::popUpShown() const {
     const engine::Image* face = c.getComponent<engine::Image>().tryGet();
     if (face && face->takesPresses) return true;
   }
+  for (long i = 0; i < waitsFor.size(); ++i)
+    if (const engine::GameObject* notice = waitsFor[i].tryGet();
+        notice && notice->activeInHierarchy())
+      return true;
   return false;
 }
 

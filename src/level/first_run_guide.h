@@ -13,7 +13,8 @@ namespace game {
 
 // The note that the first level start shows: the controls of the device the
 // player is using and the level's goal. It never covers a pop-up: while one
-// is up the note waits, and it shows once none is. It holds nothing up and
+// (or another notice of the screen's middle) is up the note waits, and it
+// shows once none is. It holds nothing up and
 // takes no presses (what is under it gets them); the first key, click, tap
 // or button press while it shows closes it, for good.
 class FirstRunGuide : public engine::Behaviour {
@@ -24,6 +25,8 @@ class FirstRunGuide : public engine::Behaviour {
   // The canvas of the level's pop-ups: a shown child of it that covers the
   // whole screen and takes presses is a pop-up the note waits for.
   engine::Ref<engine::GameObject> popUps;
+  // Notices of the screen's middle that the note waits for too, as for a pop-up.
+  engine::List<engine::Ref<engine::GameObject>> waitsFor;
   engine::Ref<engine::Text> controls;
   engine::Ref<engine::Text> goal;
   // Each level's own goal, by level number from 1: the text of the pop-up
