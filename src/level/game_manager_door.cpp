@@ -77,15 +77,20 @@ engine::Routine GameManager::dropOff() {
   LevelComplete();
 }
 
-// Shown until the sequence that started it hides it: the count changes as
-// riders reach their seats (or their places outside), and the fill tells
-// how much of the wait is over, so an open door never looks like a hung game.
+// Shown until the sequence that started it hides it, or the level is lost:
+// the count changes as riders reach their seats (or their places outside),
+// and the fill tells how much of the wait is over, so an open door never
+// looks like a hung game.
 engine::Routine GameManager::doorWait(PassengerGroup riders, float seconds, const char* doing) {
   if (!DoorWait.valid()) co_return;
   DoorWait->setActive(true);
   int shown = -1;
   for (float gone = 0; DoorWait.valid() && DoorWait->activeSelf();
        gone += engine::gameClock().deltaTime()) {
+    if (fail) {
+      DoorWait->setActive(false);
+      co_return;
+    }
     const int on = arrivedOf(riders);
     if (on != shown && RiderCount.valid()) {
       RiderCount->text =
