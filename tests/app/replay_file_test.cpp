@@ -98,7 +98,7 @@ TEST(ReplayFile, WhatIsWrittenReadsBackExactly) {
     auto w = replay::Writer::open(file, error);
     ASSERT_TRUE(w) << error;
     w->header(written.header);
-    for (const auto& f : written.frames) w->frame(f);
+    for (std::size_t i = 0; i < written.frames.size(); ++i) w->frame(written.frames[i]);
     // Until it is whole, the recording is beside its place, not in it.
     EXPECT_FALSE(std::filesystem::exists(file));
     ASSERT_TRUE(w->end(long(written.frames.size()), written.summary, error)) << error;
@@ -129,6 +129,25 @@ TEST(ReplayFile, WhatIsWrittenReadsBackExactly) {
           << "frame " << i + 1 << ", action " << j + 1 << ": " << replay::frameLine(read.frames[i]);
   }
   EXPECT_EQ(read.summary, written.summary);
+}
+
+// A long recording read for playing costs about its own size, not many times
+// it: its frames stay lines of text until each is played.
+TEST(ReplayFile, ALongRecordingIsReadInLittleMoreThanItsSize) {
+  std::string text = "switchback-replay 1 0.1.0\nframes\n";
+  const int frames = 100000;
+  for (int i = 0; i < frames; ++i)
+    text += "16667 pm 1 " + std::to_string(i % 1280) + " 20 kd \"Up\"\n";
+  text += "end " + std::to_string(frames) + "\nsummary \"\"\n";
+  replay::Recording r;
+  replay::ReadError why;
+  ASSERT_TRUE(replay::parseRecording("long.rec", text, "0.1.0", r, why)) << why.line;
+  ASSERT_EQ(r.frames.size(), std::size_t(frames));
+  EXPECT_LT(r.frames.bytes(), 2 * text.size());
+  const replay::Frame last = r.frames[frames - 1];
+  ASSERT_EQ(last.actions.size(), 2u);
+  EXPECT_EQ(last.actions[0].event.x, float((frames - 1) % 1280));
+  EXPECT_EQ(last.actions[1].event.key, "Up");
 }
 
 TEST(ReplayFile, ARecordingOfAnotherVersionIsAMismatchNotDamage) {

@@ -105,7 +105,8 @@ std::string check(const std::string& text) {
   }
   // Accepted: its frames written again read back to the same lines.
   std::string again = std::string(replay::kMagic) + " 1 " + kVersion + "\nframes\n";
-  for (const auto& f : read.frames) again += replay::frameLine(f) + "\n";
+  for (std::size_t i = 0; i < read.frames.size(); ++i)
+    again += replay::frameLine(read.frames[i]) + "\n";
   again += "end " + std::to_string(read.frames.size()) + "\nsummary \"\"\n";
   replay::Recording reread;
   if (!replay::parseRecording(kName, again, kVersion, reread, why))

@@ -51,7 +51,7 @@ void Player::drive(float& throttle, float& brake, float& steer) {
 
 std::int64_t Player::beforeFrame(engine::Runtime& rt, std::int64_t realTicks) {
   if (done()) return realTicks;
-  current_ = &recording_.frames[next_];
+  current_ = recording_.frames[next_];
   steps_ = 0;
   const std::string where = "replay: frame " + std::to_string(next_ + 1) + ": ";
   for (const Action& a : current_->actions) {
@@ -144,7 +144,7 @@ void Player::poll(engine::Input& input) {
 
 void Player::afterFrame(engine::Runtime& rt) {
   if (!current_) return;
-  current_ = nullptr;
+  current_.reset();
   ++next_;
   if (done() && quitAtEnd_) rt.app().quit();
 }

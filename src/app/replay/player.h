@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,7 @@ class Player : public engine::FrameTap {
   Recording recording_;
   bool quitAtEnd_;
   std::size_t next_ = 0;
-  const Frame* current_ = nullptr;
+  std::optional<Frame> current_;  // the frame being played, read from its line
   engine::Vec2 size_;
   int missed_ = 0;
   // False for a key or pointer going down beyond what hands can hold.

@@ -328,6 +328,27 @@ class LineReader {
   bool failed_ = false;
 };
 
+// One frame's line, split into words; why (without the frame's number) when
+// it is not one.
+bool readFrame(const std::vector<std::string>& w, Frame& f, std::string& why) {
+  long long ticks;
+  if (!toInt(w[0], 0, kMaxFrameTicks, ticks)) {
+    why = "a frame time that is not 0 to " + std::to_string(kMaxFrameTicks) + " us";
+    return false;
+  }
+  f.ticks = ticks;
+  for (std::size_t i = 1; i < w.size();) {
+    if (f.actions.size() >= kMaxActionsPerFrame) {
+      why = "more than " + std::to_string(kMaxActionsPerFrame) + " actions";
+      return false;
+    }
+    Action a;
+    if (!readAction(w, i, a, why)) return false;
+    f.actions.push_back(std::move(a));
+  }
+  return true;
+}
+
 bool readHeaderLine(const std::vector<std::string>& w, Header& h, std::string& why) {
   const std::string& word = w[0];
   auto count = [&](std::size_t n) {
@@ -410,6 +431,25 @@ bool readsBack(const Action& a) {
   return readAction(w, i, back, why) && i == w.size();
 }
 
+void Frames::push_back(const Frame& f) {
+  pushLine(frameLine(f));
+}
+
+void Frames::pushLine(std::string_view line) {
+  text_.append(line);
+  ends_.push_back(std::uint32_t(text_.size()));
+}
+
+Frame Frames::operator[](std::size_t i) const {
+  const std::size_t from = i == 0 ? 0 : ends_[i - 1];
+  std::vector<std::string> w;
+  std::string why;
+  Frame f;
+  // Only lines that read as frames were kept, so this reads as it did.
+  if (words(text_.substr(from, ends_[i] - from), w, why) && !w.empty()) readFrame(w, f, why);
+  return f;
+}
+
 std::string frameLine(const Frame& f) {
   std::string out = std::to_string(f.ticks);
   for (const Action& a : f.actions) out += " " + actionText(a);
@@ -470,23 +510,12 @@ bool parseRecording(const std::string& file, const std::string& text,
     if (out.frames.size() >= static_cast<std::size_t>(kMaxFrames))
       return fail("more than " + std::to_string(kMaxFrames) + " frames");
     Frame f;
-    long long ticks;
-    if (!toInt(w[0], 0, kMaxFrameTicks, ticks))
-      return fail("frame " + std::to_string(out.frames.size() + 1) +
-                  ": a frame time that is not 0 to " + std::to_string(kMaxFrameTicks) + " us");
-    f.ticks = ticks;
-    for (std::size_t i = 1; i < w.size();) {
-      if (f.actions.size() >= kMaxActionsPerFrame)
-        return fail("frame " + std::to_string(out.frames.size() + 1) + ": more than " +
-                    std::to_string(kMaxActionsPerFrame) + " actions");
-      if (++actions > kMaxActions)
-        return fail("more than " + std::to_string(kMaxActions) + " actions in all");
-      Action a;
-      if (!readAction(w, i, a, why))
-        return fail("frame " + std::to_string(out.frames.size() + 1) + ": " + why);
-      f.actions.push_back(std::move(a));
-    }
-    out.frames.push_back(std::move(f));
+    if (!readFrame(w, f, why))
+      return fail("frame " + std::to_string(out.frames.size() + 1) + ": " + why);
+    if ((actions += f.actions.size()) > kMaxActions)
+      return fail("more than " + std::to_string(kMaxActions) + " actions in all");
+    // Kept as text, read again when played: the frame itself is let go.
+    out.frames.pushLine(line);
   }
   if (lines.failed()) return false;
   if (!ended)

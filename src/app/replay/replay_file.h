@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/drive_axes.h"
@@ -80,9 +81,29 @@ struct Header {
   std::vector<StartValue> start;
 };
 
+// A recording's frames, kept as their lines of text (a few bytes a frame)
+// and read into a Frame when one is asked for: a long recording costs little
+// more memory than its file, where frames read whole cost some twenty times it.
+class Frames {
+ public:
+  // Kept as the line the writer would write.
+  void push_back(const Frame& f);
+  // A line whose frame was read already, so it reads again as that.
+  void pushLine(std::string_view line);
+  std::size_t size() const { return ends_.size(); }
+  bool empty() const { return ends_.empty(); }
+  Frame operator[](std::size_t i) const;
+  // The memory the frames take, for checking that it stays small.
+  std::size_t bytes() const { return text_.capacity() + ends_.capacity() * sizeof(std::uint32_t); }
+
+ private:
+  std::string text_;
+  std::vector<std::uint32_t> ends_;  // where each line ends in text_
+};
+
 struct Recording {
   Header header;
-  std::vector<Frame> frames;
+  Frames frames;
   std::string summary;  // the line the recording ended with
 };
 
