@@ -33,4 +33,15 @@ rc=$(cat "$dir/rc")
 [ "$rc" -eq 3 ] || fail "the run exited $rc, not 3"
 grep -q "could not save Coin before closing" "$dir/err" || fail "no line said what was lost"
 [ "$(grep -c "before closing" "$dir/err")" -eq 1 ] || fail "the loss was told more than once"
-cat "$dir/err"; echo "the unsaved change was told in one line, exit 3"
+# A disk that refuses from the start: the game does not start, and says why
+# in the system's words rather than SQLite's bare "disk I/O error".
+{
+  (trap '' XFSZ; ulimit -f 0; exec "$game" --headless --store "$dir/fresh/progress.db" \
+    --scenario "$dir/change.scenario" > /dev/null)
+  echo $? > "$dir/rc"
+} 2>&1 | cat > "$dir/err"
+rc=$(cat "$dir/rc")
+[ "$rc" -eq 2 ] || fail "a run on a refusing disk exited $rc, not 2"
+grep -q "progress store $dir/fresh/progress.db: .*(File too large)" "$dir/err" ||
+  fail "the refusal at start did not give the system's reason"
+echo "the unsaved change was told in one line, exit 3; the refusal at start gave its reason"

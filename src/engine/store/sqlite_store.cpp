@@ -79,6 +79,11 @@ bool isEnvironmentFailure(int rc) {
 
 Problem sqliteProblem(sqlite3* db, int rc, std::string_view doing) {
   std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  // SQLite's "disk I/O error" says nothing of why; the system's own words do.
+  if (const int sys = db ? sqlite3_system_errno(db) : 0; sys != 0 && isEnvironmentFailure(rc)) {
+    if (sys == ENOSPC || sys == EDQUOT) return {false, "the disk it is on is full (" + message + ")"};
+    message += " (" + std::string(std::strerror(sys)) + ")";
+  }
   // For a bad file what it is matters to the player, not what was being done.
   if ((rc & 0xff) == SQLITE_NOTADB) return {true, "it is not an SQLite database"};
   if ((rc & 0xff) == SQLITE_CORRUPT) return {true, "it is damaged: " + message};

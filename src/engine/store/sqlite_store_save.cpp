@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "engine/log.h"
 #include "engine/store/sqlite_store.h"
@@ -77,6 +79,9 @@ bool SqliteStore::flush() {
     failure = sqlite3_errmsg(db);
   }
   if (!ok) {
+    // "disk I/O error" says nothing of why; the system's own words do.
+    if (const int sys = sqlite3_system_errno(db))
+      failure += " (" + std::string(std::strerror(sys)) + ")";
     if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
     lastFailure_ = failure;
     if (!saveFailing_)
