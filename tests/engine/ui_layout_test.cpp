@@ -102,6 +102,7 @@ const std::vector<Moment>& moments() {
        {"+Canvas/ControlBtn", "+Canvas/FuelPumpPanel",
         "+Canvas/FuelPumpPanel/FuelPumpFrame/FuelPumpDone"}},
       {2, "a bus stop", {"+Canvas/DoorPopUp", "+Canvas/DoorOpenBtn"}},
+      {2, "boarding", {"+Canvas/DoorWait"}},
       {2, "boarding done", {"+Canvas/DoorCloseBtn"}},
       {2, "the finish", {"+Canvas/DropPanel", "+Canvas/DoorOpenBtn"}},
       {2, "the pause screen", {"+Canvas/ControlBtn", "+Canvas/pausePanel"}},
