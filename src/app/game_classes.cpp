@@ -45,12 +45,12 @@
 #include "world/parking_points.h"
 #include "world/passenger.h"
 #include "world/passenger_groups.h"
+#include "world/rain_clouds.h"
 #include "world/scenery_effects.h"
 #include "world/spawn_player.h"
-#include "world/rain_clouds.h"
+#include "world/tail_lamps.h"
 #include "world/traffic_barrier.h"
 
-#include "world/tail_lamps.h"
 namespace app {
 
 void registerAllClasses() {
@@ -107,12 +107,12 @@ void registerAllClasses() {
   r.add(game::CamRotate::staticClass());
   r.add(game::EffectLight::staticClass());
   r.add(game::DisableVSync::staticClass());
+  r.add(game::TailLamps::staticClass());
+  r.add(game::RainClouds::staticClass());
   r.add(vehicle::DemoVehicles::staticClass());
   r.add(game::Zeph_CarSelectionExample::staticClass());
   game::registerFrontendClasses();
 
-  r.add(game::TailLamps::staticClass());
-  r.add(game::RainClouds::staticClass());
   // What scripts see of the driving package.
   scenario::Extensions& ext = scenario::Extensions::get();
   ext.vehicle = [] { return vehicle::findPlayerVehicle(); };
