@@ -20,7 +20,7 @@ class FollowCamera : public engine::Behaviour {
   float lookHeight = 1.5f;
   float ease = 5;           // how quickly it catches up, per second
   float snapDistance = 25;  // a jump farther than this is followed at once
-  float shake = 0.09f;      // metres the view shakes at most on rough ground
+  float shake = 0.12f;      // metres the view shakes at most on rough ground
 
   void start() override;
   void lateUpdate() override;
