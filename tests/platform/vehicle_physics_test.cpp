@@ -67,8 +67,10 @@ class Toucher : public engine::Behaviour {
   ENGINE_COMPONENT(Toucher)
  public:
   std::vector<std::string> events;
+  std::vector<engine::Collision> contacts;  // each entry as it came
   void onContactEnter(const engine::Collision& c) override {
     events.push_back("+" + c.other->name());
+    contacts.push_back(c);
   }
   void onContactExit(const engine::Collision& c) override {
     events.push_back("-" + c.other->name());
@@ -93,6 +95,29 @@ TEST(VehiclePhysics, ItTouchesWhatItsWheelsStandOn) {
   c.car.setPosition({0, 1.65f, 100});
   c.e.frames(100);
   EXPECT_EQ(toucher.events, (std::vector<std::string>{"+Ground", "-Ground", "+Verge"}));
+}
+
+TEST(VehiclePhysics, ItsBodyStrikingTheGroundItsWheelsStandOnIsToldApart) {
+  Car c;
+  auto& toucher = c.car.addComponent<Toucher>();
+  c.e.frames(100);
+  ASSERT_EQ(toucher.events, (std::vector<std::string>{"+Ground"}));
+  // Dropped flat from 3 m: the wheels land, and the body bottoms out on the
+  // same ground; that is told apart from the wheels standing on it.
+  c.car.setPosition({0, 4.6f, 0});
+  c.e.frames(100);
+  ASSERT_EQ(toucher.contacts.size(), 3u) << "the wheels, then wheels and body, each once";
+  EXPECT_TRUE(toucher.contacts[0].wheels);
+  int bodies = 0;
+  for (const auto& k : toucher.contacts) {
+    EXPECT_EQ(k.other.tryGet(), &c.ground);
+    if (!k.wheels) {
+      ++bodies;
+      EXPECT_TRUE(k.measured);
+      EXPECT_GT(k.speed, 3) << "it lands hard on its springs' full travel";
+    }
+  }
+  EXPECT_EQ(bodies, 1);
 }
 
 TEST(VehiclePhysics, DrivenWheelsPushItForwardAndSteeredOnesTurnIt) {
