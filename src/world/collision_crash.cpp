@@ -7,6 +7,7 @@
 #include "packages/vehicle/dashboard.h"
 #include "packages/vehicle/vehicle.h"
 #include "world/collision_controls.h"
+#include "world/tail_lamps.h"
 
 namespace game {
 
@@ -73,6 +74,8 @@ engine::Routine CollisionControls::Crash(engine::Collision) {
   GameManager::Instance->BusBlast->play();
   GameManager::Instance->CheeringSound->play();
   Body->material = Texture;
+  if (auto* lamps = vehicle::playerVehicle().getComponent<TailLamps>().tryGet())
+    lamps->burnOut(Texture);
   engine::gameClock().setTimeScale(0.3f);
   co_await engine::wait(0.4);
   Smoke->setActive(true);

@@ -41,4 +41,10 @@ void TailLamps::lateUpdate() {
   for (const engine::Ref<engine::MeshRenderer>& lamp : lamps) lamp->material = *want;
 }
 
+void TailLamps::burnOut(const engine::Ref<engine::Material>& charred) {
+  showing = "dark";
+  for (const engine::Ref<engine::MeshRenderer>& lamp : lamps) lamp->material = charred;
+  setEnabled(false);
+}
+
 }  // namespace game

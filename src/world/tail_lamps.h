@@ -29,6 +29,8 @@ class TailLamps : public engine::Behaviour {
 
   // Late, so that the lamps show the brake of this frame's last physics step.
   void lateUpdate() override;
+  // A wreck's lamps are out for good, charred as the body is.
+  void burnOut(const engine::Ref<engine::Material>& charred);
 
  private:
   bool night() const;
