@@ -22,25 +22,25 @@ printf 'store int Coin 40\nexpect store.Coin == 40\n' > "$dir/make.scenario"
 "$churn" --big-pages "$store" || fail "could not rewrite the progress file"
 
 printf 'store int Coin 1040\nexpect store.Coin == 1040\n' > "$dir/change.scenario"
-# Ignored, the signal a write past the limit raises leaves the write failing
-# as on a full disk; stderr goes through a pipe, which the limit spares.
-{
-  (trap '' XFSZ; ulimit -f 64; exec "$game" --headless --store "$store" \
-    --scenario "$dir/change.scenario" > /dev/null)
-  echo $? > "$dir/rc"
-} 2>&1 | cat > "$dir/err"
-rc=$(cat "$dir/rc")
+# Plays the change on STORE with files limited to BLOCKS of 512 bytes, and
+# sets rc. Ignored, the signal a write past the limit raises leaves the write
+# failing as on a full disk; stderr goes through a pipe, which the limit spares.
+limited() {
+  {
+    (trap '' XFSZ; ulimit -f "$2"; exec "$game" --headless --store "$1" \
+      --scenario "$dir/change.scenario" > /dev/null)
+    echo $? > "$dir/rc"
+  } 2>&1 | cat > "$dir/err"
+  rc=$(cat "$dir/rc")
+}
+
+limited "$store" 64
 [ "$rc" -eq 3 ] || fail "the run exited $rc, not 3"
 grep -q "could not save Coin before closing" "$dir/err" || fail "no line said what was lost"
 [ "$(grep -c "before closing" "$dir/err")" -eq 1 ] || fail "the loss was told more than once"
 # A disk that refuses from the start: the game does not start, and says why
 # in the system's words rather than SQLite's bare "disk I/O error".
-{
-  (trap '' XFSZ; ulimit -f 0; exec "$game" --headless --store "$dir/fresh/progress.db" \
-    --scenario "$dir/change.scenario" > /dev/null)
-  echo $? > "$dir/rc"
-} 2>&1 | cat > "$dir/err"
-rc=$(cat "$dir/rc")
+limited "$dir/fresh/progress.db" 0
 [ "$rc" -eq 2 ] || fail "a run on a refusing disk exited $rc, not 2"
 grep -q "progress store $dir/fresh/progress.db: .*(File too large)" "$dir/err" ||
   fail "the refusal at start did not give the system's reason"
