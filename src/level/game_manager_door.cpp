@@ -54,9 +54,7 @@ engine::Routine GameManager::passengerDelay() {
 
 // The stop's riders get on; the close button comes once its wait is over.
 engine::Routine GameManager::boarding() {
-  PassenegrMovement& stop = *PassenegrMovement::Instance;
-  PassengerGroup riders = stop.boarding();
-  stop.Activation();
+  PassengerGroup riders = PassenegrMovement::Instance->release();
   startRoutine("DoorWait", doorWait(std::move(riders), kBoardingWait, "Boarding"));
   co_await engine::wait(kBoardingWait);
   if (DoorWait.valid()) DoorWait->setActive(false);
@@ -64,9 +62,7 @@ engine::Routine GameManager::boarding() {
 }
 
 engine::Routine GameManager::dropOff() {
-  PassengerDropControl& finish = *PassengerDropControl::Instance;
-  PassengerGroup riders = finish.leaving();
-  finish.DropPassengerActivation();
+  PassengerGroup riders = PassengerDropControl::Instance->release();
   startRoutine("DoorWait", doorWait(std::move(riders), kDropOffWait, "Leaving"));
   co_await engine::wait(1);
   DoorCloseBtn->setActive(false);

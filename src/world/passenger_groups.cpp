@@ -89,11 +89,12 @@ PassengerGroup PassenegrMovement::boarding() const {
   return {};
 }
 
-void PassenegrMovement::Activation() {
+PassengerGroup PassenegrMovement::release() {
   PassengerGroup group = boarding();
   releaseGroup(group);
   for (const engine::Ref<engine::GameObject>& figure : group)
     riding_.push_back({figure, figure->component<Passenger>().Passenger_Point});
+  return group;
 }
 
 void PassenegrMovement::lateUpdate() {
@@ -125,8 +126,10 @@ PassengerGroup PassengerDropControl::leaving() const {
   return {};
 }
 
-void PassengerDropControl::DropPassengerActivation() {
-  releaseGroup(leaving());
+PassengerGroup PassengerDropControl::release() {
+  PassengerGroup group = leaving();
+  releaseGroup(group);
+  return group;
 }
 
 }  // namespace game

@@ -31,11 +31,12 @@ class PassenegrMovement : public engine::Behaviour {
   // After the bus has moved in its physics steps and before it is drawn.
   void lateUpdate() override;
   // Releases the boarding group of the current level and stop.
-  void Activation();
-  // The group that Activation releases now (empty when none).
-  PassengerGroup boarding() const;
+  void Activation() { release(); }
+  // The same, giving the group it released (empty when none).
+  PassengerGroup release();
 
  private:
+  PassengerGroup boarding() const;
   struct Seated {
     engine::Ref<engine::GameObject> figure;
     engine::Ref<engine::GameObject> seat;
@@ -54,8 +55,11 @@ class PassengerDropControl : public engine::Behaviour {
 
   void start() override { Instance = engine::refTo(*this); }
   // Releases the drop-off groups of the current level.
-  void DropPassengerActivation();
-  // The figures that DropPassengerActivation releases now (none when none).
+  void DropPassengerActivation() { release(); }
+  // The same, giving the figures it released (none when none).
+  PassengerGroup release();
+
+ private:
   PassengerGroup leaving() const;
 };
 

@@ -14,14 +14,11 @@ const engine::ClassInfo& OnLand::staticClass() {
 
 void OnLand::awake() {
   engine::GameObject& self = object();
-  for (engine::Component* c : self.world().componentsOf(Terrain::staticClass())) {
-    const Terrain& ground = *static_cast<const Terrain*>(c);
-    if (!ground.ready()) continue;
-    engine::Vec3 p = self.position();
-    p.y = ground.heightAt(p.x, p.z) + height;
-    self.setPosition(p);
-    return;
-  }
+  const Terrain* ground = readyTerrain(self.world());
+  if (!ground) return;
+  engine::Vec3 p = self.position();
+  p.y = ground->heightAt(p.x, p.z) + height;
+  self.setPosition(p);
 }
 
 }  // namespace land

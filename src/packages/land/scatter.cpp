@@ -111,9 +111,7 @@ void Scatter::awake() {
     wanted = kMaxCopies;
   }
 
-  const Terrain* ground = nullptr;
-  for (engine::Component* c : world.componentsOf(Terrain::staticClass()))
-    if (static_cast<const Terrain*>(c)->ready()) ground = static_cast<const Terrain*>(c);
+  const Terrain* ground = readyTerrain(world);
   std::vector<const roads::Road*> roadList;
   for (engine::Component* c : world.componentsOf(roads::Road::staticClass()))
     if (static_cast<const roads::Road*>(c)->ready())

@@ -176,4 +176,11 @@ std::shared_ptr<engine::HeightGrid> Terrain::makeGrid(
   return grid;
 }
 
+const Terrain* readyTerrain(const engine::World& world) {
+  const Terrain* ground = nullptr;
+  for (engine::Component* c : world.componentsOf(Terrain::staticClass()))
+    if (static_cast<const Terrain*>(c)->ready()) ground = static_cast<const Terrain*>(c);
+  return ground;
+}
+
 }  // namespace land

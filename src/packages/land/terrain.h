@@ -58,4 +58,8 @@ class Terrain : public engine::Behaviour {
   mutable engine::Vec3 origin_;
 };
 
+// The world's land, for what stands on it: the last one that was not
+// refused; null when there is none.
+const Terrain* readyTerrain(const engine::World& world);
+
 }  // namespace land

@@ -141,6 +141,13 @@ struct Wheels {
   bool inWorld = false;
   std::unique_ptr<SolidRaycaster> caster;
   std::unique_ptr<btRaycastVehicle> vehicle;
+
+  // What wheel i stood on in the last step; null in the air.
+  const Body* ground(std::size_t i) const {
+    const auto& grounds = caster->grounds();
+    if (i >= grounds.size() || !grounds[i]) return nullptr;
+    return static_cast<const Body*>(grounds[i]->getUserPointer());
+  }
 };
 
 struct BulletPhysics::Impl {
@@ -230,14 +237,11 @@ void BulletPhysics::Impl::syncWheels(Wheels& w, float seconds) {
     want ? dynamics.addAction(w.vehicle.get()) : dynamics.removeAction(w.vehicle.get());
     w.inWorld = want;
   }
-  const auto& grounds = w.caster->grounds();
   for (int i = 0; i < w.vehicle->getNumWheels(); ++i) {
     const engine::WheelCommand& c = w.commands[std::size_t(i)];
     btWheelInfo& info = w.vehicle->getWheelInfo(i);
-    const engine::Surface* surface = nullptr;
-    if (std::size_t(i) < grounds.size() && grounds[std::size_t(i)])
-      if (auto* g = static_cast<Body*>(grounds[std::size_t(i)]->getUserPointer()))
-        surface = g->surface.tryGet();
+    const Body* g = w.ground(std::size_t(i));
+    const engine::Surface* surface = g ? g->surface.tryGet() : nullptr;
     info.m_frictionSlip = w.setup.friction * (surface ? std::max(surface->grip, 0.0f) : 1.0f);
     if (surface && surface->rolling > 0 && info.m_raycastInfo.m_isInContact) {
       // Soft ground holds the tyre back in proportion to the weight on it,
@@ -588,9 +592,7 @@ bool BulletPhysics::wheels(const engine::GameObject& chassis,
     s.compression =
         s.grounded ? info.getSuspensionRestLength() - info.m_raycastInfo.m_suspensionLength : 0.0f;
     s.spin = impl_->lastStep > 0 ? info.m_deltaRotation / impl_->lastStep : 0.0f;
-    const auto& grounds = w->caster->grounds();
-    if (s.grounded && i < grounds.size() && grounds[i])
-      if (auto* g = static_cast<Body*>(grounds[i]->getUserPointer())) s.ground = g->object;
+    if (const Body* g = s.grounded ? w->ground(i) : nullptr) s.ground = g->object;
   }
   return true;
 }
