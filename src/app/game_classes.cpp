@@ -35,6 +35,7 @@
 #include "packages/vehicle/vehicle.h"
 #include "world/active_in_levels.h"
 #include "world/body_panels.h"
+#include "world/chosen_bus.h"
 #include "world/clip_relay.h"
 #include "world/collision_controls.h"
 #include "world/cut_scene_controller.h"
@@ -74,6 +75,7 @@ void registerAllClasses() {
   r.add(game::LevelSettings::staticClass());
   r.add(game::FirstRunGuide::staticClass());
   r.add(game::CollisionControls::staticClass());
+  r.add(game::ChosenBus::staticClass());
   r.add(game::ActiveInLevels::staticClass());
   r.add(game::LevelPlace::staticClass());
   r.add(game::ParkingPoints::staticClass());

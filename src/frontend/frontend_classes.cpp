@@ -1,8 +1,10 @@
 #include "frontend/frontend_classes.h"
 
 #include "engine/reflection.h"
+#include "frontend/bus_model.h"
 #include "frontend/control_choice_setting.h"
 #include "frontend/effects_volume_setting.h"
+#include "frontend/garage_figures.h"
 #include "frontend/level_lock_images.h"
 #include "frontend/level_seletion.h"
 #include "frontend/load_menu.h"
@@ -22,7 +24,7 @@ void registerFrontendClasses() {
         &LoadMenu::staticClass(), &EffectsVolumeSetting::staticClass(), &SaveWarning::staticClass(),
         &SteerSensitivitySetting::staticClass(), &StartCameraSetting::staticClass(),
         &MapShownSetting::staticClass(), &ControlChoiceSetting::staticClass(),
-        &LoadingScreen::staticClass()})
+        &LoadingScreen::staticClass(), &BusModel::staticClass(), &GarageFigures::staticClass()})
     r.add(*info);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/components/rigidbody.h"
 #include "engine/components/surface.h"
@@ -37,6 +38,7 @@ const engine::ClassInfo& Vehicle::staticClass() {
 
 engine::VehicleSetup Vehicle::setup() const {
   engine::VehicleSetup s;
+  s.friction = grip_;
   auto axle = [&](float z, bool front) {
     for (float x : {-track * 0.5f, track * 0.5f})
       s.wheels.push_back({{x, hubHeight, z}, wheelRadius, front, !front});
@@ -78,6 +80,18 @@ void Vehicle::start() {
   drivenWheels_ = 0;
   for (const auto& w : setup_.wheels) drivenWheels_ += w.driven ? 1 : 0;
   commands_.resize(setup_.wheels.size());
+  engine::Runtime::get().physics().setVehicle(object(), setup_);
+}
+
+void Vehicle::refit(DrivetrainTuning drivetrain, float mass, float grip) {
+  drivetrain_ = Drivetrain(std::move(drivetrain));
+  grip_ = grip;
+  if (engine::Rigidbody* body = object().getComponent<engine::Rigidbody>().tryGet())
+    body->mass = mass;
+  // Once it has wheels the physics builds it again, the new weight with them;
+  // before that its start gives it the new ones.
+  if (setup_.wheels.empty()) return;
+  setup_ = setup();
   engine::Runtime::get().physics().setVehicle(object(), setup_);
 }
 

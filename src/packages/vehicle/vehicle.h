@@ -51,6 +51,11 @@ class Vehicle : public engine::Behaviour {
   bool braking() const { return out_.braking; }
   const DrivetrainTuning& tuning() const { return drivetrain_.tuning(); }
 
+  // Builds the vehicle again with another engine, gearbox, brakes and
+  // steering, another weight (kilograms, on its rigid body) and tyres of
+  // another grip, as it stands: meant for before it drives off.
+  void refit(DrivetrainTuning drivetrain, float mass, float grip);
+
  private:
   engine::VehicleSetup setup() const;
   // The driver's inputs this step: the player's, or the autopilot's along the level's route.
@@ -59,6 +64,7 @@ class Vehicle : public engine::Behaviour {
   engine::VehicleSetup setup_;
   int drivenWheels_ = 0;
   Drivetrain drivetrain_;
+  float grip_ = engine::VehicleSetup{}.friction;
   DriveOutput out_;
   float speedKmh_ = 0;
   bool grounded_ = false;
