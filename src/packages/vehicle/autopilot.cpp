@@ -11,7 +11,6 @@ constexpr float kReach = 5;            // metres: a point counts as reached this
 constexpr float kStopReach = 2.5f;     // and a stop closer still
 constexpr float kComfortBrake = 2.2f;  // m/s², how hard it plans to slow down
 constexpr float kUnheldWait = 1.0f;    // seconds at a stop the game does not hold it
-constexpr float kFullBrake = 5.0f;     // m/s² a full pedal gives a laden bus, about half a g
 
 float flatDistance(engine::Vec3 a, engine::Vec3 b) {
   float dx = a.x - b.x, dz = a.z - b.z;
@@ -119,7 +118,8 @@ DriveInput Autopilot::step(const std::vector<Waypoint>& route, const VehicleStat
     float need = v.speed * v.speed / (2 * std::max(toStop - 0.5f, 0.3f));
     if (need > kComfortBrake * 0.8f) {
       in.throttle = 0;
-      in.brake = std::max(in.brake, std::clamp(need / kFullBrake, 0.1f, 1.0f));
+      // As hard as this vehicle's own brakes need for it.
+      in.brake = std::max(in.brake, std::clamp(need / std::max(v.fullBrake, 0.5f), 0.1f, 1.0f));
     }
   }
   return in;

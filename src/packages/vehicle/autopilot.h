@@ -20,6 +20,7 @@ struct VehicleState {
   engine::Vec3 forward;  // its heading
   float speed = 0;       // m/s along its heading
   bool held = false;     // the game holds it (frozen, or the driver not in control)
+  float fullBrake = 5;   // m/s² a full pedal slows it by: a laden bus's half a g
 };
 
 // Drives a route with the driver's own pedals and wheel, never by moving the

@@ -69,6 +69,9 @@ DriveInput Vehicle::driverInput(float speed, bool held) {
   shownRoute(engine::world(), route_);
   const engine::GameObject& o = object();
   VehicleState state{o.position(), o.rotation().rotate({0, 0, 1}), speed, held};
+  if (const engine::Rigidbody* body = o.getComponent<engine::Rigidbody>().tryGet();
+      body && body->mass > 0)
+    state.fullBrake = drivetrain_.tuning().brakeForce / body->mass;
   return autopilot_.step(route_, state,
                          float(engine::Clock::seconds(engine::Clock::kFixedStepTicks)));
 }
