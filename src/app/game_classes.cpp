@@ -11,6 +11,7 @@
 #include "level/guidance.h"
 #include "level/guide_map.h"
 #include "level/level_settings.h"
+#include "level/riders_on_board.h"
 #include "packages/land/on_land.h"
 #include "packages/land/scatter.h"
 #include "packages/land/terrain.h"
@@ -39,6 +40,7 @@
 #include "world/clip_relay.h"
 #include "world/collision_controls.h"
 #include "world/cut_scene_controller.h"
+#include "world/dial_needle.h"
 #include "world/finish_line.h"
 #include "world/gauges.h"
 #include "world/level_place.h"
@@ -51,6 +53,7 @@
 #include "world/spawn_player.h"
 #include "world/tail_lamps.h"
 #include "world/traffic_barrier.h"
+#include "world/turn_indicators.h"
 
 namespace app {
 
@@ -110,6 +113,9 @@ void registerAllClasses() {
   r.add(game::EffectLight::staticClass());
   r.add(game::DisableVSync::staticClass());
   r.add(game::TailLamps::staticClass());
+  r.add(game::TurnIndicators::staticClass());
+  r.add(game::RidersOnBoard::staticClass());
+  r.add(game::DialNeedle::staticClass());
   r.add(game::RainClouds::staticClass());
   r.add(vehicle::DemoVehicles::staticClass());
   r.add(game::Zeph_CarSelectionExample::staticClass());

@@ -130,6 +130,7 @@ void GameManager::Resume() {
   Bus1->setActive(true);
   pausePanel->setActive(false);
   CollisionControls::Instance->Cam2->setActive(false);
+  if (GameObject* cab = CollisionControls::Instance->CabCam.tryGet()) cab->setActive(false);
   BgMusic->play();
   engine::ads().request(AdRequest::HideBottomLeft);
   engine::ads().request(AdRequest::ShowTopLeft);

@@ -56,14 +56,21 @@ void GameManager::CheckPostPanelSkip() {
   closed();
 }
 
+// Camera 2 steps through the views from the bus's front: the second view
+// first, then, pressed again, the driver's seat, and back.
 void GameManager::Cam2() {
   drivingCamera().enabled = false;
-  CollisionControls::Instance->Cam2->setActive(true);
+  CollisionControls& bus = *CollisionControls::Instance;
+  GameObject* cab = bus.CabCam.tryGet();
+  const bool toCab = cab && bus.Cam2->activeSelf() && !cab->activeSelf();
+  if (cab) cab->setActive(toCab);
+  bus.Cam2->setActive(!toCab);
 }
 
 void GameManager::Cam1st() {
   drivingCamera().enabled = true;
   CollisionControls::Instance->Cam2->setActive(false);
+  if (GameObject* cab = CollisionControls::Instance->CabCam.tryGet()) cab->setActive(false);
 }
 
 void GameManager::Steering() {

@@ -53,7 +53,7 @@ View playerView(const GameManager& gm) {
   const GameObject* eye = view ? view->gameObject().tryGet() : nullptr;
   if (eye && eye == gm.GameZephCamera.tryGet()) return View::kBehind;
   const CollisionControls* bus = CollisionControls::Instance.tryGet();
-  if (eye && bus && eye == bus->Cam2.tryGet()) return View::kCab;
+  if (eye && bus && (eye == bus->Cam2.tryGet() || eye == bus->CabCam.tryGet())) return View::kCab;
   return View::kOther;
 }
 

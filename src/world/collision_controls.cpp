@@ -16,6 +16,7 @@ const engine::ClassInfo& CollisionControls::staticClass() {
           .field("FinshCam", &C::FinshCam, engine::kRequired)
           .field("Doorcam", &C::Doorcam, engine::kRequired)
           .field("Cam2", &C::Cam2, engine::kRequired)
+          .field("CabCam", &C::CabCam)
           .field("Passenger1", &C::Passenger1, engine::kRequired)
           .field("PassengeRL5", &C::PassengeRL5, engine::kRequired)
           .field("WaterParticles", &C::WaterParticles)

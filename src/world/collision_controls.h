@@ -25,6 +25,9 @@ class CollisionControls : public engine::Behaviour {
   Ref<GameObject> FinshCam;
   Ref<GameObject> Doorcam;
   Ref<GameObject> Cam2;
+  // The driver's seat, looking out through the windscreen over the
+  // dashboard: camera button 2 goes on to it from the second view.
+  Ref<GameObject> CabCam;
   Ref<GameObject> Passenger1;
   Ref<GameObject> PassengeRL5;
   Ref<GameObject> WaterParticles;

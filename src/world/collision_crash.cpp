@@ -8,6 +8,7 @@
 #include "packages/vehicle/vehicle.h"
 #include "world/collision_controls.h"
 #include "world/tail_lamps.h"
+#include "world/turn_indicators.h"
 
 namespace game {
 
@@ -76,6 +77,8 @@ engine::Routine CollisionControls::Crash(engine::Collision) {
   Body->material = Texture;
   if (auto* lamps = vehicle::playerVehicle().getComponent<TailLamps>().tryGet())
     lamps->burnOut(Texture);
+  if (auto* indicators = vehicle::playerVehicle().getComponent<TurnIndicators>().tryGet())
+    indicators->burnOut(Texture);
   engine::gameClock().setTimeScale(0.3f);
   co_await engine::wait(0.4);
   Smoke->setActive(true);

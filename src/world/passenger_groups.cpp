@@ -89,6 +89,23 @@ PassengerGroup PassenegrMovement::boarding() const {
   return {};
 }
 
+int PassenegrMovement::toCollect() const {
+  const int level = MainMenu::levelNo;
+  // Their stops move the marker on and hold nobody.
+  if (level == 1 || level == 2 || level == 8) return 0;
+  switch (groupsOf(level)) {
+    case Groups::First:
+      return int(PassengerActive.size());
+    case Groups::Second:
+      return int(PassengerActiveL5.size());
+    case Groups::Both:
+      return int(PassengerActive.size() + PassengerActiveL5.size());
+    case Groups::None:
+      break;
+  }
+  return 0;
+}
+
 PassengerGroup PassenegrMovement::release() {
   PassengerGroup group = boarding();
   releaseGroup(group);

@@ -34,6 +34,8 @@ class PassenegrMovement : public engine::Behaviour {
   void Activation() { release(); }
   // The same, giving the group it released (empty when none).
   PassengerGroup release();
+  // How many riders the stops of the level being played take on in all.
+  int toCollect() const;
 
  private:
   PassengerGroup boarding() const;

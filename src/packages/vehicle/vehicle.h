@@ -49,6 +49,8 @@ class Vehicle : public engine::Behaviour {
   float shaking() const { return shaking_; }
   // The driver, the player or the autopilot, is braking: the brake lamps.
   bool braking() const { return out_.braking; }
+  // The front wheels' angle after the last physics step, radians, right positive.
+  float steering() const { return out_.steerRadians; }
   const DrivetrainTuning& tuning() const { return drivetrain_.tuning(); }
 
   // Builds the vehicle again with another engine, gearbox, brakes and

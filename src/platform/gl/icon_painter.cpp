@@ -96,6 +96,12 @@ float star(P p, float r, float inner) {
   return (p.y * ba.x - p.x * ba.y) < 0 ? -d : d;
 }
 
+// A fat arrow pointing right: its head and a short shaft.
+float turnArrow(P p) {
+  return std::min(polygon(p, {{0.82f, 0}, {0.12f, 0.68f}, {0.12f, -0.68f}}) - 0.03f,
+                  box(p, {-0.3f, 0}, {0.46f, 0.24f}, 0.04f));
+}
+
 float icon(int i, P p) {
   switch (i) {
     case 0: {  // lock
@@ -240,6 +246,12 @@ float icon(int i, P p) {
                                   {0.66f, -0.62f},
                                   {0.08f, -0.26f}}),
                       box(p, {-0.76f, 0}, {0.1f, 0.28f}, 0.04f));
+    case 29:  // rider: a head over a pair of shoulders
+      return std::min(circle(p, {0, 0.4f}, 0.27f), box(p, {0, -0.46f}, {0.54f, 0.34f}, 0.3f));
+    case 30:  // turn-left: the indicators' arrow, pointing left
+      return turnArrow({-p.x, p.y});
+    case 31:  // turn-right
+      return turnArrow(p);
     default:
       return 1;
   }
@@ -252,7 +264,7 @@ const std::vector<std::string_view>& iconNames() {
       "lock",   "coin",     "play",   "pause",   "settings", "music", "music-off", "back",
       "left",   "right",    "home",   "restart", "next",     "close", "door-open", "door-close",
       "camera", "steering", "arrows", "light",   "fuel",     "star",  "check",     "cart",
-      "exit",   "pedal",    "brake",  "wheel",   "horn"};
+      "exit",   "pedal",    "brake",  "wheel",   "horn",     "rider", "turn-left", "turn-right"};
   return names;
 }
 
