@@ -6,6 +6,7 @@
 #include "frontend/frontend_classes.h"
 #include "frontend/showroom.h"
 #include "level/children_get.h"
+#include "level/control_settings.h"
 #include "level/first_run_guide.h"
 #include "level/game_manager.h"
 #include "level/guidance.h"
@@ -77,6 +78,7 @@ void registerAllClasses() {
   r.add(game::ChildrenGet::staticClass());
   r.add(game::LevelSettings::staticClass());
   r.add(game::FirstRunGuide::staticClass());
+  r.add(game::ControlSettings::staticClass());
   r.add(game::CollisionControls::staticClass());
   r.add(game::ChosenBus::staticClass());
   r.add(game::ActiveInLevels::staticClass());

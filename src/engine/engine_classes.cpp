@@ -17,6 +17,7 @@
 #include "engine/components/text.h"
 #include "engine/geometry/generated_mesh.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/key_hint.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/waiting_dots.h"
 
@@ -33,6 +34,7 @@ void registerEngineClasses() {
         &Canvas::staticClass(), &GeneratedMesh::staticClass(), &WaitingDots::staticClass(),
         &Surface::staticClass()})
     r.add(*info);
+  r.add(KeyHint::staticClass());
 }
 
 }  // namespace engine

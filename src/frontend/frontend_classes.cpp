@@ -4,6 +4,8 @@
 #include "frontend/bus_model.h"
 #include "frontend/control_choice_setting.h"
 #include "frontend/effects_volume_setting.h"
+#include "frontend/hud_scale_setting.h"
+#include "frontend/key_bindings_panel.h"
 #include "frontend/garage_figures.h"
 #include "frontend/level_lock_images.h"
 #include "frontend/level_seletion.h"
@@ -24,6 +26,7 @@ void registerFrontendClasses() {
         &LoadMenu::staticClass(), &EffectsVolumeSetting::staticClass(), &SaveWarning::staticClass(),
         &SteerSensitivitySetting::staticClass(), &StartCameraSetting::staticClass(),
         &MapShownSetting::staticClass(), &ControlChoiceSetting::staticClass(),
+        &KeyBindingsPanel::staticClass(), &HudScaleSetting::staticClass(),
         &LoadingScreen::staticClass(), &BusModel::staticClass(), &GarageFigures::staticClass()})
     r.add(*info);
 }

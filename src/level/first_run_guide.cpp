@@ -1,6 +1,7 @@
 #include "level/first_run_guide.h"
 
 #include "engine/components/image.h"
+#include "engine/input/key_prompt.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "engine/ui/rect_transform.h"
@@ -72,13 +73,22 @@ void FirstRunGuide::start() {
 // The controls are those of the device used last when the note shows: the
 // one that closed the pop-up before it, if any.
 void FirstRunGuide::open() {
-  controls->text = controlsFor(engine::input().lastDevice());
+  showControls();
   note->setActive(true);
   pressesAtOpen_ = engine::world().buttonPresses();
 }
 
+void FirstRunGuide::showControls() {
+  const engine::Input& in = engine::input();
+  device_ = in.lastDevice();
+  bindings_ = in.keyMap().version();
+  controls->text = engine::keyPrompt(controlsFor(device_), in);
+}
+
 void FirstRunGuide::update() {
   const bool shown = note->activeSelf();
+  const engine::Input& in = engine::input();
+  if (shown && (in.lastDevice() != device_ || in.keyMap().version() != bindings_)) showControls();
   if (shown &&
       (engine::input().anyPressed() || engine::world().buttonPresses() != pressesAtOpen_)) {
     engine::store().setInt(state::keys::controlsShown, 1);

@@ -32,7 +32,8 @@ class FirstRunGuide : public engine::Behaviour {
   // Each level's own goal, by level number from 1: the text of the pop-up
   // the level opens with. A level with none keeps the goal's scene text.
   engine::List<engine::Ref<engine::Text>> goals;
-  // The controls, told for each device.
+  // The controls, told for each device; {Key} names the key the player
+  // presses for it now (see engine::keyPrompt).
   std::string keyboard;
   std::string mouse;
   std::string touch;
@@ -45,9 +46,14 @@ class FirstRunGuide : public engine::Behaviour {
   const std::string& controlsFor(engine::InputDevice device) const;
   bool popUpShown() const;
   void open();
+  void showControls();
   // The world's button presses when the note opened: a script's click
   // reaches a button without any input, and closes the note all the same.
   std::uint64_t pressesAtOpen_ = 0;
+  // What the controls were told for: a pad's stick moved while the note
+  // shows tells them for the pad, without closing it.
+  engine::InputDevice device_ = engine::InputDevice::None;
+  unsigned bindings_ = 0;
 };
 
 }  // namespace game

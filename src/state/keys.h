@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace state::keys {
 
@@ -23,6 +24,14 @@ inline constexpr const char* startCamera = "startCamera";
 inline constexpr const char* mapShown = "mapShown";
 // int: 1 once the first level start's note on the controls has been shown and closed
 inline constexpr const char* controlsShown = "controlsShown";
+
+// int: the keyboard key of one of the player's controls ("key" and the slot's id,
+// see state::kKeySlots), by the number state::keyCodeOf gives it
+inline std::string keyBinding(std::string_view slot) {
+  return "key" + std::string(slot);
+}
+// float: the size of the level's HUD, 0.8 to 1.3 times as laid out
+inline constexpr const char* hudScale = "hudScale";
 
 // "UnlockedVehicle" followed by the showroom index in decimal: 1 when bought.
 inline std::string unlockedVehicle(int index) {

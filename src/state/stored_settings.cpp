@@ -29,6 +29,16 @@ float steerSensitivityOf(const engine::Store& store) {
   return clampedSteerSensitivity(store.getFloat(keys::steerSensitivity));
 }
 
+float clampedHudScale(float value) {
+  if (std::isnan(value)) return 1;
+  return std::clamp(value, kMinHudScale, kMaxHudScale);
+}
+
+float hudScaleOf(const engine::Store& store) {
+  if (!store.hasFloat(keys::hudScale)) return 1;
+  return clampedHudScale(store.getFloat(keys::hudScale));
+}
+
 std::int32_t startCameraOf(const engine::Store& store) {
   return intSetting(store, keys::startCamera, kDrivingView, kSecondView, kDrivingView);
 }

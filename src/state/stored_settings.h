@@ -15,6 +15,8 @@ inline constexpr std::int32_t kSecondView = 1;
 
 inline constexpr float kMinSteerSensitivity = 0.5f;
 inline constexpr float kMaxSteerSensitivity = 2.0f;
+inline constexpr float kMinHudScale = 0.8f;
+inline constexpr float kMaxHudScale = 1.3f;
 
 // The player's settings as the game uses them, whatever the file holds: a
 // value out of range is held at the nearest end, and one that is absent (or
@@ -24,5 +26,7 @@ float steerSensitivityOf(const engine::Store& store);
 std::int32_t startCameraOf(const engine::Store& store);
 bool mapShownOf(const engine::Store& store);
 bool controlsShownOf(const engine::Store& store);
+float clampedHudScale(float value);
+float hudScaleOf(const engine::Store& store);
 
 }  // namespace state

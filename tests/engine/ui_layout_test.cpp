@@ -1,6 +1,7 @@
 // Every screen of the shipped game, laid out the way a 16:9 phone, a 4:3
 // tablet, a 21:9 phone and a small desktop window show it, and at the
-// smallest window the game opens at each of those shapes: what the player is
+// smallest window the game opens at each of those shapes (a level's moments
+// also with the player's HUD at its smallest and largest): what the player is
 // shown must be on the screen, two controls shown at once must not share a
 // spot, nothing of one screen may lie partly over another thing of it, a note
 // laid over the screen (the first level start's controls note) must cover no
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "engine/components/image.h"
 #include "engine/components/slider.h"
 #include "engine/components/text.h"
+#include "engine/input/key_prompt.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui/ui_layout.h"
@@ -27,6 +30,7 @@
 #include "frontend/main_menu.h"
 #include "level/first_run_guide.h"
 #include "packages/vehicle/touch_control.h"
+#include "state/keys.h"
 
 namespace {
 
@@ -36,11 +40,13 @@ using engine::UiNode;
 using engine::Vec2;
 
 // One moment of play: a scene as it starts, with these objects shown (+) or
-// hidden (-), as the game's own flow shows and hides them.
+// hidden (-), as the game's own flow shows and hides them, and the player's
+// HUD size.
 struct Moment {
   int scene;  // build index: 0 loader, 1 menu, 2 level
-  const char* what;
+  std::string what;
   std::vector<std::string> changes;
+  float hud = 1;
 };
 
 const std::vector<Moment>& moments() {
@@ -52,6 +58,7 @@ const std::vector<Moment>& moments() {
        "the main menu with the music off",
        {"-Canvas/mainMenuPanel/MusicOn", "+Canvas/mainMenuPanel/MusicOff"}},
       {1, "the settings", {"-Canvas/mainMenuPanel", "+Canvas/settingPanel"}},
+      {1, "the keys and HUD panel", {"-Canvas/mainMenuPanel", "+Canvas/ControlsPanel"}},
       {1, "the mode choice", {"-Canvas/mainMenuPanel", "+Canvas/ModeSelectionPanel"}},
       {1, "the garage during its intro", {"-Canvas/mainMenuPanel", "+Canvas/BusSelectionPanel"}},
       {1,
@@ -118,7 +125,19 @@ const std::vector<Moment>& moments() {
       {2, "the cover", {"+Canvas/ControlBtn", "+Canvas/adsLoadingPanel"}},
       {2, "the loading screen", {"+Canvas/loadingPanel"}},
   };
-  return all;
+  // Every moment of a level again with the HUD at its smallest and largest.
+  static const std::vector<Moment> sized = [] {
+    std::vector<Moment> out = all;
+    for (float hud : {0.8f, 1.3f})
+      for (const Moment& m : all)
+        if (m.scene == 2)
+          out.push_back(
+              {m.scene,
+               m.what + " with the HUD at " + std::to_string(std::lround(hud * 100)) + " %",
+               m.changes, hud});
+    return out;
+  }();
+  return sized;
 }
 
 GameObject* findPath(const engine::World& world, const std::string& path) {
@@ -214,6 +233,16 @@ std::vector<std::string> linesOf(const engine::Text& t, float width, float px) {
   return lines;
 }
 
+// The player's input as it is, after a pad's button was pressed.
+engine::Input padInput(const engine::Input& now) {
+  engine::Input pad = now;
+  engine::InputEvent button;
+  button.key = "Return";
+  button.fromPad = true;
+  pad.apply(button);
+  return pad;
+}
+
 const game::FirstRunGuide* firstRunGuide(const engine::World& world) {
   const auto& guides = world.componentsOf(game::FirstRunGuide::staticClass());
   return guides.empty() ? nullptr : static_cast<const game::FirstRunGuide*>(guides.front());
@@ -257,6 +286,7 @@ TEST(ShippedScreens, ShowEverythingOnScreenWithoutControlsOverlapping) {
   for (const Moment& m : moments()) {
     // The level as it is before a level's own steps: no pop-up, no controls.
     game::MainMenu::levelNo = 0;
+    rt.store().setFloat(state::keys::hudScale, m.hud);
     ASSERT_TRUE(rt.scenes().load(m.scene));
     rt.frame();
     rt.frame();
@@ -296,7 +326,8 @@ TEST(ShippedScreens, ShowEverythingOnScreenWithoutControlsOverlapping) {
           std::vector<std::string> texts{text->text};
           if (const game::FirstRunGuide* guide = firstRunGuide(rt.world());
               guide && guide->controls.tryGet() == text)
-            texts = {guide->keyboard, guide->mouse, guide->touch, guide->gamepad};
+            texts = {engine::keyPrompt(guide->keyboard, rt.input()), guide->mouse, guide->touch,
+                     engine::keyPrompt(guide->gamepad, padInput(rt.input()))};
           for (const std::string& shown : texts) {
             engine::Text t = *text;
             t.text = shown;

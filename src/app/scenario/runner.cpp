@@ -11,6 +11,7 @@
 #include "engine/components/box_collider.h"
 #include "engine/components/slider.h"
 #include "engine/guard.h"
+#include "engine/input/pad_buttons.h"
 #include "engine/log.h"
 #include "engine/reflection.h"
 #include "engine/runtime.h"
@@ -44,6 +45,13 @@ engine::InputEvent inputEvent(engine::InputEvent::Type type, engine::Vec2 at = {
   e.x = at.x;
   e.y = at.y;
   return e;
+}
+
+// The key a pad's button named "Pad NAME" stands for; null for a keyboard key.
+const char* padButtonKey(std::string_view word) {
+  constexpr std::string_view prefix = "Pad ";
+  if (!word.starts_with(prefix)) return nullptr;
+  return engine::padKeyOf(word.substr(prefix.size()));
 }
 
 // A volume is met only while it is switched on: shown, and its collider enabled.
@@ -297,11 +305,18 @@ Step Runner::execute(const Command& c) {
       rules_.push_back({&c, evaluate(c.check, walker).pass});
       co_return true;
     case K::Press:
-    case K::Release:
-      rt.inputBackend().inject(inputEvent(
+    case K::Release: {
+      engine::InputEvent e = inputEvent(
           c.kind == K::Press ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp,
-          {}, c.word));
+          {}, c.word);
+      // "Pad A": a gamepad's button, which stands for its key as a real pad's does.
+      if (const char* key = padButtonKey(c.word)) {
+        e.key = key;
+        e.fromPad = true;
+      }
+      rt.inputBackend().inject(e);
       co_return true;
+    }
     case K::PointerDown:
     case K::PointerMove:
       pointer_ = {float(c.x), float(c.y)};

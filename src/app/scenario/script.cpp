@@ -7,6 +7,7 @@
 
 #include "app/scenario/script_values.h"
 #include "app/scenario/tokens.h"
+#include "engine/input/pad_buttons.h"
 
 namespace scenario {
 
@@ -207,6 +208,8 @@ Command commandOf(const std::vector<Token>& t) {
       expectCount(t, 2, 2, c.kind == Command::Kind::Press ? "press KEY" : "release KEY");
       c.word = t[1].text;
       if (c.word.empty()) throw LineError{"a key has a name"};
+      if (c.word.starts_with("Pad ") && !engine::padKeyOf(std::string_view(c.word).substr(4)))
+        throw LineError{"a pad's buttons are Pad A, Pad B, Pad X, Pad Y, Pad Start and Pad Back"};
       break;
     case Command::Kind::PointerDown:
     case Command::Kind::PointerMove:

@@ -29,13 +29,10 @@ void Input::apply(const InputEvent& e) {
   switch (e.type) {
     case T::KeyDown:
       lastDevice_ = e.fromPad ? InputDevice::Gamepad : InputDevice::Keyboard;
-      if (!contains(keysDown_, e.key)) {
-        keysDown_.push_back(e.key);
-        keysPressed_.push_back(e.key);
-      }
+      keyWentDown(e);
       break;
     case T::KeyUp:
-      std::erase(keysDown_, e.key);
+      keyWentUp(e);
       break;
     case T::PointerDown: {
       lastDevice_ = e.pointer == 0 ? InputDevice::Mouse : InputDevice::Touch;
@@ -72,6 +69,22 @@ void Input::apply(const InputEvent& e) {
   }
 }
 
+// A pad's buttons already name the keys they stand for; only the keyboard's
+// own keys go through the player's bindings.
+void Input::keyWentDown(const InputEvent& e) {
+  for (const HeldKey& h : held_)
+    if (h.source == e.key && h.pad == e.fromPad) return;  // a repeat, not a press
+  if (!e.fromPad) typed_.push_back(e.key);
+  std::string_view key = e.fromPad ? std::string_view(e.key) : keyMap_.translate(e.key);
+  if (key.empty()) return;
+  if (!keyDown(key)) keysPressed_.emplace_back(key);
+  held_.push_back({e.key, e.fromPad, std::string(key)});
+}
+
+void Input::keyWentUp(const InputEvent& e) {
+  std::erase_if(held_, [&](const HeldKey& h) { return h.source == e.key && h.pad == e.fromPad; });
+}
+
 void Input::beginFrame() {
   auto key = [&](std::string_view a, std::string_view b) {
     return keyDown(a) || keyDown(b) ? 1.0f : 0.0f;
@@ -90,19 +103,20 @@ void Input::beginFrame() {
 void Input::endFrame() {
   backDown = false;
   keysPressed_.clear();
+  typed_.clear();
   for (Pointer& p : pointers_) p.pressed = p.released = false;
   // A finger that has gone up is gone; the mouse stays to hover.
   std::erase_if(pointers_, [](const Pointer& p) { return p.id != 0 && !p.down; });
 }
 
 bool Input::anyPressed() const {
-  if (backDown || !keysPressed_.empty()) return true;
+  if (backDown || !keysPressed_.empty() || !typed_.empty()) return true;
   return std::any_of(pointers_.begin(), pointers_.end(),
                      [](const Pointer& p) { return p.pressed; });
 }
 
 bool Input::keyDown(std::string_view key) const {
-  return contains(keysDown_, key);
+  return std::any_of(held_.begin(), held_.end(), [&](const HeldKey& h) { return h.key == key; });
 }
 
 bool Input::keyPressed(std::string_view key) const {

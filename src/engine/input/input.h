@@ -6,6 +6,7 @@
 
 #include "engine/input/drive_axes.h"
 #include "engine/input/input_event.h"
+#include "engine/input/key_map.h"
 #include "engine/math.h"
 
 namespace engine {
@@ -47,9 +48,16 @@ class Input {
   // Forgets what happened only this frame (keys and pointers that went down).
   void endFrame();
 
+  // Keys by the names the game listens to, after the player's own keys
+  // (see KeyMap): a key rebound to drive reads as "Up".
   bool keyDown(std::string_view key) const;
   // The key went down this frame.
   bool keyPressed(std::string_view key) const;
+  // The keyboard's keys that went down this frame, by the keyboard's own
+  // names and before the player's bindings: what a "press a key" waits for.
+  const std::vector<std::string>& typed() const { return typed_; }
+  KeyMap& keyMap() { return keyMap_; }
+  const KeyMap& keyMap() const { return keyMap_; }
   const std::vector<Pointer>& pointers() const { return pointers_; }
   bool focused() const { return focused_; }
   // A key (the back key too), a pad's button, the mouse or a finger went
@@ -62,10 +70,23 @@ class Input {
   void setJournal(std::vector<InputEvent>* journal) { journal_ = journal; }
 
  private:
-  Pointer& pointer(int id);
+  // A key held down: where it came from (a keyboard key or a pad's button)
+  // and the key the game saw, kept so that its release lets go of the same
+  // one even when the bindings changed meanwhile.
+  struct HeldKey {
+    std::string source;
+    bool pad = false;
+    std::string key;
+  };
 
-  std::vector<std::string> keysDown_;
+  Pointer& pointer(int id);
+  void keyWentDown(const InputEvent& e);
+  void keyWentUp(const InputEvent& e);
+
+  std::vector<HeldKey> held_;
   std::vector<std::string> keysPressed_;
+  std::vector<std::string> typed_;
+  KeyMap keyMap_;
   std::vector<Pointer> pointers_;
   bool focused_ = true;
   InputDevice lastDevice_ = InputDevice::None;

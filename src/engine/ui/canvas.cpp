@@ -7,6 +7,7 @@ const ClassInfo& Canvas::staticClass() {
                                     .field("referenceResolution", &Canvas::referenceResolution)
                                     .field("match", &Canvas::match)
                                     .field("sortOrder", &Canvas::sortOrder)
+                                    .field("sizeFactor", &Canvas::sizeFactor)
                                     .build();
   return info;
 }

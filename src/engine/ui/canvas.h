@@ -15,6 +15,10 @@ class Canvas : public Component {
   Vec2 referenceResolution{1280, 720};
   float match = 0.5f;
   int sortOrder = 0;  // higher draws on top
+  // The player's size for this canvas's elements (1 as laid out): held where
+  // one of them would meet another or leave the screen, and never under the
+  // text floor.
+  float sizeFactor = 1;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/behaviour.h"
 #include "engine/components/button.h"
 #include "engine/components/image.h"
 #include "engine/components/slider.h"
@@ -10,6 +11,7 @@
 #include "engine/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_fit.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -47,6 +49,7 @@ void UiLayout::build(const World& world, Vec2 screen) {
     int sa = a->component<Canvas>().sortOrder, sb = b->component<Canvas>().sortOrder;
     return sa != sb ? sa < sb : a->self().index() < b->self().index();
   });
+  scales_.clear();
   for (GameObject* o : canvases_) {
     const Canvas& canvas = o->component<Canvas>();
     float sx = screen.x / std::max(canvas.referenceResolution.x, 1.0f);
@@ -54,12 +57,138 @@ void UiLayout::build(const World& world, Vec2 screen) {
     // Blend in log space, so that halfway between two scales is their mean ratio.
     float m = std::clamp(canvas.match, 0.0f, 1.0f);
     float scale = std::exp(std::log(sx) * (1 - m) + std::log(sy) * m);
-    if (float smallest = smallestText(*o); smallest > 0)
-      scale = std::max(scale, kSmallestTextPixels / smallest);
+    float floor = 0;
+    if (float smallest = smallestText(*o); smallest > 0) floor = kSmallestTextPixels / smallest;
+    scales_.push_back({std::max(scale, floor), floor, 0});
+  }
+  fitSizeFactors();
+  for (std::size_t c = 0; c < canvases_.size(); ++c) {
+    GameObject* o = canvases_[c];
+    const CanvasScale& cs = scales_[c];
+    float scale = std::max(cs.scale * cs.factor, cs.floor);
     Rect full{0, 0, screen.x, screen.y};
     for (int i = 0; i < o->childCount(); ++i)
       if (o->child(i).activeInHierarchy()) add(o->child(i), full, scale);
   }
+}
+
+// Something pressed: a button, a slider, or a face that takes presses for a
+// behaviour of its own (a pedal, a wheel).
+bool UiLayout::isPressed(const GameObject& o) {
+  if (o.getComponent<Button>().tryGet() || o.getComponent<Slider>().tryGet()) return true;
+  const Image* face = o.getComponent<Image>().tryGet();
+  return face && face->takesPresses &&
+         std::any_of(o.components().begin(), o.components().end(), [](const auto& c) {
+           return dynamic_cast<const Behaviour*>(c.get()) != nullptr;
+         });
+}
+
+float UiLayout::sizeFactorOf(const Canvas& canvas) {
+  float f = canvas.sizeFactor;
+  return f > 0 && std::isfinite(f) ? f : 1;  // a damaged value is no factor at all
+}
+
+// Canvases asking for the same size factor grow together, and the others
+// stand in their way.
+void UiLayout::fitSizeFactors() {
+  for (std::size_t c = 0; c < canvases_.size(); ++c) {
+    if (scales_[c].factor != 0) continue;
+    const Canvas& canvas = canvases_[c]->component<Canvas>();
+    const float want = sizeFactorOf(canvas);
+    if (want == 1) {
+      scales_[c].factor = 1;
+      continue;
+    }
+    growing_.clear();
+    for (std::size_t d = 0; d < canvases_.size(); ++d) {
+      const Canvas& other = canvases_[d]->component<Canvas>();
+      const bool grows = sizeFactorOf(other) == want;
+      const float s = scales_[d].scale;
+      const GameObject& root = *canvases_[d];
+      const GrowingRect full{{0, 0}, {screen_.x, 0}, {0, 0}, {screen_.y, 0}};
+      for (int i = 0; i < root.childCount(); ++i)
+        collect(root.child(i), full, s, grows, nullptr, nullptr);
+    }
+    const float t = fitted(want);
+    for (std::size_t d = 0; d < canvases_.size(); ++d) {
+      const Canvas& other = canvases_[d]->component<Canvas>();
+      if (sizeFactorOf(other) == want) scales_[d].factor = t;
+    }
+  }
+}
+
+// The fit of the elements just collected. Their places change far more
+// rarely than frames are drawn, so the last few fits are kept by a digest of
+// what they were made from.
+float UiLayout::fitted(float want) {
+  std::uint64_t digest = 1469598103934665603ull;
+  auto mix = [&digest](const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) digest = (digest ^ bytes[i]) * 1099511628211ull;
+  };
+  mix(&want, sizeof want);
+  mix(&screen_, sizeof screen_);
+  for (const GrowingRect& r : growing_) {
+    mix(r.left, sizeof r.left);
+    mix(r.right, sizeof r.right);
+    mix(r.top, sizeof r.top);
+    mix(r.bottom, sizeof r.bottom);
+    const unsigned char flags = (r.layerShown ? 1 : 0) | (r.piece ? 2 : 0) | (r.control ? 4 : 0);
+    mix(&flags, 1);
+    mix(&r.layer, sizeof r.layer);
+    mix(&r.group, sizeof r.group);
+  }
+  for (const Fit& f : fits_)
+    if (f.digest == digest) return f.factor;
+  const float t = fittingFactor(growing_, screen_, want);
+  if (fits_.size() >= 4) fits_.erase(fits_.begin());
+  fits_.push_back({digest, t});
+  return t;
+}
+
+// Every element, shown or not, so that nothing showing or hiding changes the
+// size of the rest (but for a pop-up's controls, which matter while it
+// shows). A plain holder over the whole screen is looked into, and
+// one with a face over the whole screen (a pop-up) is a layer of its own; the
+// first element below that is a group, which grows as one, and the controls
+// inside it are looked at one by one, as a press finds them.
+void UiLayout::collect(const GameObject& o, const GrowingRect& parent, float scale, bool grows,
+                       const GameObject* layer, const GameObject* group) {
+  const RectTransform* t = o.getComponent<RectTransform>().tryGet();
+  GrowingRect r = parent;
+  r.layer = layer;
+  r.layerShown = !layer || layer->activeInHierarchy();
+  if (t) {
+    // The scale, as a line in the factor: its own, or none for a canvas that keeps its size.
+    const float sAt = grows ? 0 : scale, sPer = grows ? scale : 0;
+    auto edges = [&](float(&lo)[2], float(&hi)[2], const float(&plo)[2], const float(&phi)[2],
+                     float a0, float a1, float size, float pivot, float offset) {
+      const float near = offset - size * pivot;
+      for (int k = 0; k < 2; ++k) {
+        const float s = k == 0 ? sAt : sPer;
+        const float span = phi[k] - plo[k];
+        lo[k] = plo[k] + span * a0 + s * near;
+        hi[k] = plo[k] + span * a1 + s * (near + size);
+      }
+    };
+    edges(r.left, r.right, parent.left, parent.right, t->anchorMin.x, t->anchorMax.x, t->size.x,
+          t->pivot.x, t->offset.x);
+    edges(r.top, r.bottom, parent.top, parent.bottom, t->anchorMin.y, t->anchorMax.y, t->size.y,
+          t->pivot.y, t->offset.y);
+  }
+  const bool fills = !t || (t->anchorMin.x == 0 && t->anchorMin.y == 0 && t->anchorMax.x == 1 &&
+                            t->anchorMax.y == 1 && t->size.x == 0 && t->size.y == 0 &&
+                            t->offset.x == 0 && t->offset.y == 0);
+  if (!group && fills) {
+    const GameObject* inner = o.getComponent<Image>().tryGet() ? &o : layer;
+    for (int i = 0; i < o.childCount(); ++i) collect(o.child(i), r, scale, grows, inner, nullptr);
+    return;
+  }
+  r.group = group ? group : &o;
+  r.piece = !group;
+  r.control = isPressed(o);
+  if (r.piece || r.control) growing_.push_back(r);
+  for (int i = 0; i < o.childCount(); ++i) collect(o.child(i), r, scale, grows, layer, r.group);
 }
 
 void UiLayout::add(GameObject& o, const Rect& parent, float scale) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/ui/ui_fit.h"
 
 namespace engine {
 
+class Canvas;
 class GameObject;
 class World;
 
@@ -48,13 +51,32 @@ class UiLayout {
   const UiNode* hit(Vec2 point) const;
 
  private:
+  // A canvas's scale: as the screen gives it (never under the text floor),
+  // the floor, and the share of its size factor that fits (0 until fitted).
+  struct CanvasScale {
+    float scale, floor, factor;
+  };
+
   void add(GameObject& o, const Rect& parent, float scale);
+  static float sizeFactorOf(const Canvas& canvas);
+  static bool isPressed(const GameObject& o);
+  void fitSizeFactors();
+  float fitted(float want);
+  void collect(const GameObject& o, const GrowingRect& parent, float scale, bool grows,
+               const GameObject* layer, const GameObject* group);
   // The smallest text size anywhere under the object, shown or not (so that
   // a pop-up opening never rescales what is already on the screen); 0 for none.
   static float smallestText(const GameObject& o);
 
   std::vector<UiNode> nodes_;
   std::vector<GameObject*> canvases_;
+  std::vector<CanvasScale> scales_;
+  std::vector<GrowingRect> growing_;
+  struct Fit {
+    std::uint64_t digest;
+    float factor;
+  };
+  std::vector<Fit> fits_;
   Vec2 screen_;
 };
 

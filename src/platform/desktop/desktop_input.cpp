@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/input/pad_buttons.h"
 #include "engine/runtime.h"
 #include "platform/desktop/window.h"
 
@@ -42,24 +43,30 @@ InputEvent focusEvent(bool gained) {
   return e;
 }
 
-// Pad buttons stand for the keys that do the same: the menus and pop-ups
-// answer a pad as they answer a keyboard.
-const char* padKey(Uint8 button) {
+// The pad's buttons by the names the engine's pad layout gives them.
+const char* padButtonName(Uint8 button) {
   switch (button) {
     case SDL_CONTROLLER_BUTTON_A:
-      return "Return";
+      return "A";
     case SDL_CONTROLLER_BUTTON_B:
+      return "B";
     case SDL_CONTROLLER_BUTTON_BACK:
-      return "Escape";
+      return "Back";
     case SDL_CONTROLLER_BUTTON_Y:
-      return "C";
+      return "Y";
     case SDL_CONTROLLER_BUTTON_X:
-      return "H";
+      return "X";
     case SDL_CONTROLLER_BUTTON_START:
-      return "P";
+      return "Start";
     default:
       return nullptr;
   }
+}
+
+// Pad buttons stand for the keys that do the same (see kPadButtons).
+const char* padKey(Uint8 button) {
+  const char* name = padButtonName(button);
+  return name ? engine::padKeyOf(name) : nullptr;
 }
 
 }  // namespace
@@ -174,6 +181,10 @@ void DesktopInput::inject(const engine::InputEvent& ev) {
   switch (ev.type) {
     case T::KeyDown:
     case T::KeyUp:
+      if (ev.fromPad) {
+        rt_.input().apply(ev);  // a pad's button: no pad to speak for, as for its axes
+        return;
+      }
       e.type = ev.type == T::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
       e.key.windowID = window;
       e.key.state = ev.type == T::KeyDown ? SDL_PRESSED : SDL_RELEASED;

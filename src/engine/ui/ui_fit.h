@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+class GameObject;
+
+// One element of a screen as it grows with a canvas's size factor t: each
+// edge, in screen pixels, is at + per * t (per is 0 for an element that does
+// not grow). A group's pieces grow together: they are the top elements of a
+// layer (the screen, or a pop-up over it), and must not meet another piece of
+// their layer; the controls in them must not meet the controls of a pop-up
+// shown over the screen's own (and those the pop-up's), so that a press never
+// finds two on one spot.
+struct GrowingRect {
+  float left[2], right[2], top[2], bottom[2];  // {at, per}
+  const GameObject* layer = nullptr;           // none: the screen's own
+  bool layerShown = true;
+  const GameObject* group = nullptr;
+  bool piece = false;
+  bool control = false;
+};
+
+// How far the factor may go from 1 towards want (either way) before two
+// elements of one layer that lie apart at 1 would meet, or one that is on the
+// screen at 1 would leave it: want itself when nothing is in the way.
+float fittingFactor(const std::vector<GrowingRect>& rects, Vec2 screen, float want);
+
+}  // namespace engine
