@@ -19,6 +19,7 @@
 #include "platform/gl/gl_api.h"
 #include "platform/gl/gl_renderer.h"
 #include "reference_workload.h"
+#include "state/graphics_settings.h"
 
 namespace {
 
@@ -98,7 +99,9 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // The menu with its garage, as the player first meets it.
+  // The menu with its garage, as the player first meets it: on a first run
+  // it times its first frames and chooses the picture's quality from them.
+  rt.offerFrameTiming(true);
   rt.scenes().load(1);
   for (int i = 0; i < 120; ++i) rt.frame();
   double menuFps = framesPerSecond(frames, [&](int) { rt.frame(); });
@@ -177,6 +180,16 @@ int main(int argc, char** argv) {
         lampsFps = framesPerSecond(frames, [&](int) { gl.render(rt.world(), info); });
       }
 
+  // The same at each quality the player can choose, the picked one last
+  // again so that what follows sees it.
+  double qualityFps[3] = {};
+  const std::int32_t picked = state::graphicsQualityOf(rt.store());
+  for (std::int32_t q : {state::kLowQuality, state::kMediumQuality, state::kHighQuality}) {
+    rt.setRenderQuality(state::renderQualityOf(q));
+    qualityFps[q] = framesPerSecond(frames, [&](int) { gl.render(rt.world(), info); });
+  }
+  rt.setRenderQuality(state::renderQualityOf(picked));
+
   // The game's own peak, before the yardstick's shaders add theirs.
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -198,6 +211,7 @@ int main(int argc, char** argv) {
   engine::Vec2 size = window->pixelSize();
   std::printf("window            %dx%d %s, render scale %.2f\n", int(size.x), int(size.y),
               window->gles() ? "GLES 3" : "GL 3.3", gl.renderScale());
+  std::printf("quality picked    %s (by the menu's first frames)\n", state::qualityName(picked));
   std::printf("first frame       %.1f ms from start\n", firstFrameMs);
   std::printf("level load        %.1f ms (to its first picture)\n", levelLoadMs);
   std::printf("menu frame        %.1f fps (game and picture)\n", menuFps);
@@ -209,6 +223,9 @@ int main(int argc, char** argv) {
     std::printf("level %d road only %.1f fps (drawing only, land off)\n", level, roadFps);
   }
   if (lampsFps > 0) std::printf("level %d lamps on  %.1f fps (drawing only)\n", level, lampsFps);
+  for (std::int32_t q : {state::kLowQuality, state::kMediumQuality, state::kHighQuality})
+    std::printf("level %d %-9s %.1f fps (drawing only, headlamps on where they show)\n", level,
+                state::qualityName(q), qualityFps[q]);
   std::printf("reference         %.1f fps (2,000 lit boxes + 200 sprites)\n", refFps);
   std::printf("bare frame        %.1f fps (clear and swap only)\n", bareFps);
   std::printf("level / reference %.2f\n", levelFps / refFps);

@@ -70,6 +70,23 @@ field() { echo "$1" | awk -v k="$2" 'index($0, k) == 1 { sub(k, ""); print $1 " 
   echo "daylight picture again.) The level is measured as it is driven, after its"
   echo "first pop-up is closed."
   echo
+  echo "## The picture at each graphics quality (two cores, \`render_bench\`)"
+  echo
+  echo "The level's picture at each quality the settings offer, in the same runs as"
+  echo "the table above, beside the reference workload of the same run; level 8 at"
+  echo "night in the rain with the headlamps on. The quality this machine picks for"
+  echo "itself is the one the menu's first frames call for (\`quality picked\`); the"
+  echo "table above was drawn at it."
+  echo
+  picked() { echo "$1" | awk '/^quality picked/ { print $3; exit }'; }
+  echo "| | low | medium | high | reference | picked |"
+  echo "|---|---|---|---|---|---|"
+  for n in 3 8; do
+    l=$l3; [[ $n == 8 ]] && l=$l8
+    echo "| level $n | $(field "$l" "level $n low") | $(field "$l" "level $n medium") |" \
+         "$(field "$l" "level $n high") | $(field "$l" "reference") | $(picked "$l") |"
+  done
+  echo
   echo "## Beside another desktop game (\`scripts/first_menu_frame.py\`)"
   echo
   echo "Start to the first menu frame and peak memory, each from a fresh home, in"

@@ -24,9 +24,9 @@ void realTime(Session& session) {
     last = now;
     if (!session.frame(std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count()))
       return;
-    // The game's own frame rate caps the loop where vsync does not (or runs faster).
-    int fps = rt.clock().targetFrameRate();
-    if (fps <= 0) fps = 60;
+    // The game's own frame rate, held to the player's cap, paces the loop
+    // where vsync does not (or runs faster).
+    const int fps = rt.clock().pacedFrameRate();
     auto due = now + std::chrono::microseconds(1'000'000 / fps);
     if (rt.held()) due = now + std::chrono::milliseconds(50);  // held: wake only to redraw the note
     std::this_thread::sleep_until(due);

@@ -65,6 +65,7 @@ std::string helpText() {
          "                            $XDG_DATA_HOME/switchback/progress.db)\n"
          "  SWITCHBACK_CONTENT        the folder of scenes and sounds to play\n"
          "  SWITCHBACK_RENDER_SCALE   the 3D view's share of the window's resolution, 0.5 to 1\n"
+         "                            (over the scale of the graphics quality chosen in the game)\n"
          "  SDL_VIDEODRIVER, SDL_AUDIODRIVER   the window and sound drivers (offscreen, dummy)\n";
 }
 

@@ -191,6 +191,8 @@ std::unique_ptr<Session> Session::start(const std::vector<std::string>& args, co
   }
   if (!options.level) s->game_->boot();
   s->pacing_ = s->window_ ? Pacing::RealTime : Pacing::Fixed;
+  // Only a player's own run in a window may choose from how fast it draws.
+  rt.offerFrameTiming(s->window_ != nullptr);
   return s;
 }
 

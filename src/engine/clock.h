@@ -35,6 +35,14 @@ class Clock {
 
   int targetFrameRate() const { return targetFrameRate_; }
   void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  // The player's cap on the frame rate: a target of 0 or less, or one above
+  // the cap, is paced at the cap.
+  int frameRateCap() const { return frameRateCap_; }
+  void setFrameRateCap(int fps) { frameRateCap_ = fps > 0 ? fps : 60; }
+  int pacedFrameRate() const {
+    return targetFrameRate_ > 0 && targetFrameRate_ < frameRateCap_ ? targetFrameRate_
+                                                                    : frameRateCap_;
+  }
 
   // Starts a frame that took realTicks of real time.
   void advance(std::int64_t realTicks);
@@ -53,6 +61,7 @@ class Clock {
   std::uint64_t frameCount_ = 0;
   float timeScale_ = 1;
   int targetFrameRate_ = -1;
+  int frameRateCap_ = 60;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/runtime.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/animation/animation_stepper.h"
@@ -75,7 +76,17 @@ void Runtime::frame() {
 
 void Runtime::frame(std::int64_t realTicks) {
   if (tap_) realTicks = tap_->beforeFrame(*this, realTicks);
-  frameBody(realTicks);
+  if (timingOffered_ && framesTimed_) {
+    using Wall = std::chrono::steady_clock;
+    const Wall::time_point begun = Wall::now();
+    frameBody(realTicks);
+    renderer_->finish();
+    lastFrameCost_ =
+        std::chrono::duration_cast<std::chrono::microseconds>(Wall::now() - begun).count();
+  } else {
+    frameBody(realTicks);
+    lastFrameCost_ = -1;
+  }
   if (tap_) tap_->afterFrame(*this);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/frame_tap.h"
 #include "engine/input/input.h"
 #include "engine/input/input_backend.h"
+#include "engine/render_quality.h"
 #include "engine/scene_manager.h"
 #include "engine/scheduler.h"
 #include "engine/services/ads.h"
@@ -71,6 +72,21 @@ class Runtime {
   void setFixedFrameRate(int fps);
   int fixedFrameRate() const { return fps_; }
 
+  // What the picture is drawn at; the renderer reads it each frame.
+  const RenderQuality& renderQuality() const { return quality_; }
+  void setRenderQuality(const RenderQuality& quality) { quality_ = quality; }
+
+  // Frame timing, for choices made from how fast this machine draws. Only a
+  // host that paces a player's frames by the wall clock offers it, so that
+  // scripted, replayed and headless runs, which must come out the same each
+  // time, never see a time. While frames are timed, each frame's drawing is
+  // finished before its clock stops.
+  void offerFrameTiming(bool offered) { timingOffered_ = offered; }
+  bool frameTimingOffered() const { return timingOffered_; }
+  void setFramesTimed(bool timed) { framesTimed_ = timed; }
+  // The real time the last frame took to make and draw, or -1 when untimed.
+  std::int64_t lastFrameCost() const { return lastFrameCost_; }
+
   // A tap that sees every frame (null: none); the caller keeps it alive.
   void setFrameTap(FrameTap* tap) { tap_ = tap; }
 
@@ -102,6 +118,10 @@ class Runtime {
   Vec2 screenSize_{1280, 720};
   bool wasHeld_ = false;
   bool drawing_ = true;
+  RenderQuality quality_;
+  bool timingOffered_ = false;
+  bool framesTimed_ = false;
+  std::int64_t lastFrameCost_ = -1;
   std::int64_t realTicks_ = 0;
   int fps_ = 60;
   std::uint64_t fixedFrames_ = 0;

@@ -4,9 +4,11 @@
 #include "frontend/bus_model.h"
 #include "frontend/control_choice_setting.h"
 #include "frontend/effects_volume_setting.h"
+#include "frontend/garage_figures.h"
+#include "frontend/graphics_default_pick.h"
+#include "frontend/graphics_setting.h"
 #include "frontend/hud_scale_setting.h"
 #include "frontend/key_bindings_panel.h"
-#include "frontend/garage_figures.h"
 #include "frontend/level_lock_images.h"
 #include "frontend/level_seletion.h"
 #include "frontend/load_menu.h"
@@ -22,8 +24,10 @@ namespace game {
 void registerFrontendClasses() {
   engine::ClassRegistry& r = engine::ClassRegistry::get();
   for (const engine::ClassInfo* info :
-       {&MainMenu::staticClass(), &LevelLockImages::staticClass(), &LevelSeletion::staticClass(),
-        &LoadMenu::staticClass(), &EffectsVolumeSetting::staticClass(), &SaveWarning::staticClass(),
+       {&MainMenu::staticClass(), &GraphicsSetting::staticClass(),
+        &GraphicsDefaultPick::staticClass(), &LevelLockImages::staticClass(),
+        &LevelSeletion::staticClass(), &LoadMenu::staticClass(),
+        &EffectsVolumeSetting::staticClass(), &SaveWarning::staticClass(),
         &SteerSensitivitySetting::staticClass(), &StartCameraSetting::staticClass(),
         &MapShownSetting::staticClass(), &ControlChoiceSetting::staticClass(),
         &KeyBindingsPanel::staticClass(), &HudScaleSetting::staticClass(),

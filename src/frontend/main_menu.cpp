@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/runtime.h"
+#include "state/graphics_settings.h"
 #include "state/keys.h"
 #include "state/purse.h"
 
@@ -21,6 +22,7 @@ void MainMenu::awake() {
 void MainMenu::start() {
   engine::app().setSleepTimeout(engine::App::kSleepNever);
   engine::gameClock().setTargetFrameRate(0);
+  state::applyGraphics(engine::Runtime::get());
   Music->play();
   engine::gameClock().setTimeScale(1);
   carNumber = 1;

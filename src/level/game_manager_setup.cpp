@@ -5,6 +5,7 @@
 #include "level/game_manager.h"
 #include "packages/vehicle/controls.h"
 #include "packages/vehicle/dashboard.h"
+#include "state/graphics_settings.h"
 #include "state/keys.h"
 
 namespace game {
@@ -12,6 +13,8 @@ namespace game {
 void GameManager::start() {
   Instance = engine::refTo(*this);
   engine::gameClock().setTargetFrameRate(0);
+  // The player's graphics settings, as they were when the level began.
+  state::applyGraphics(engine::Runtime::get());
   vehicle::dashboard().enabled = false;
   ControlBtn->setActive(false);
   // Fills are held within 0..1, so this leaves the bar full whatever the scene says.

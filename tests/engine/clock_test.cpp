@@ -36,3 +36,21 @@ TEST(Clock, NegativeScaleReadsAsStopped) {
 
 }  // namespace
 }  // namespace engine
+
+TEST(Clock, TheHostPacesAtTheTargetHeldToThePlayersCap) {
+  struct Case {
+    int target, cap, paced;
+  } cases[] = {
+      {0, 60, 60},                // the game's "as the platform sees fit"
+      {-1, 30, 30},               // nothing asked yet
+      {20, 30, 20},               // slower than the cap
+      {120, 60, 60},              // faster than the cap
+      {45, 30, 30},  {0, 0, 60},  // no cap at all reads as 60
+  };
+  for (const Case& c : cases) {
+    engine::Clock clock;
+    clock.setTargetFrameRate(c.target);
+    clock.setFrameRateCap(c.cap);
+    EXPECT_EQ(clock.pacedFrameRate(), c.paced) << c.target << " under " << c.cap;
+  }
+}

@@ -58,6 +58,7 @@ const std::vector<Moment>& moments() {
        "the main menu with the music off",
        {"-Canvas/mainMenuPanel/MusicOn", "+Canvas/mainMenuPanel/MusicOff"}},
       {1, "the settings", {"-Canvas/mainMenuPanel", "+Canvas/settingPanel"}},
+      {1, "the graphics settings", {"-Canvas/mainMenuPanel", "+Canvas/GraphicsPanel"}},
       {1, "the keys and HUD panel", {"-Canvas/mainMenuPanel", "+Canvas/ControlsPanel"}},
       {1, "the mode choice", {"-Canvas/mainMenuPanel", "+Canvas/ModeSelectionPanel"}},
       {1, "the garage during its intro", {"-Canvas/mainMenuPanel", "+Canvas/BusSelectionPanel"}},

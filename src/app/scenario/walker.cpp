@@ -296,6 +296,16 @@ bool Walker::specialStep(Node& node, const std::string& name, std::string& why) 
         if (!camera) node.missing = "no camera draws the view";
       } else if (name == "paused") {
         node = Node::ofValue(rt_.held());
+      } else if (name == "scale") {
+        node = Node::ofValue(rt_.renderQuality().scale);
+      } else if (name == "shadows") {
+        node = Node::ofValue(rt_.renderQuality().shadows);
+      } else if (name == "particles") {
+        node = Node::ofValue(rt_.renderQuality().particles);
+      } else if (name == "distance") {
+        node = Node::ofValue(rt_.renderQuality().distance);
+      } else if (name == "frameRateCap") {
+        node = Node::ofValue(std::int32_t(clock.frameRateCap()));
       } else {
         return unknown();
       }

@@ -18,6 +18,8 @@ class RenderBackend {
   virtual void render(const World& world, const FrameInfo& frame) = 0;
   // A PNG of the last frame drawn; false with the reason when it cannot be made.
   virtual bool screenshot(const std::string& file, std::string& error) = 0;
+  // Waits until every frame handed over so far is drawn (to time a frame).
+  virtual void finish() {}
   // True when frames reach a real window (or an offscreen one).
   virtual bool windowed() const = 0;
 };

@@ -159,6 +159,9 @@ void ParticleSystem::spawn(const ParticleStep& s, float preAge) {
   float t = p.age / p.lifetime;
   p.size = p.baseSize * curveValue(sizeOverLife, t);
   p.color = times(p.tint, gradientValue(colorOverLife, t));
+  // The golden ratio's steps: any run of spawns covers 0..1 evenly.
+  const double turn = double(spawned_++) * 0.6180339887498949;
+  p.share = float(turn - std::floor(turn));
   particles_.push_back(p);
 }
 

@@ -96,6 +96,7 @@ class ParticleSystem : public Component {
   ParticleRandom random_;
   float elapsed_ = 0;    // game seconds since play()
   float emitCarry_ = 0;  // part of a particle owed to the next step
+  std::uint32_t spawned_ = 0;
 };
 
 }  // namespace engine

@@ -19,6 +19,9 @@ struct Particle {
   float spin = 0;   // degrees a second
   Color tint{1, 1, 1, 1};
   Color color{1, 1, 1, 1};
+  // Its own fixed place in 0..1, spread evenly over an effect's particles:
+  // a picture that draws a share of them draws those below the share.
+  float share = 0;
 };
 
 }  // namespace engine

@@ -19,9 +19,13 @@ namespace platform {
 
 namespace {
 
-float renderScaleFromEnvironment() {
+// The variable, when set, holds the 3D view at its scale whatever the
+// player's quality says.
+std::optional<float> renderScaleFromEnvironment() {
+  const char* value = std::getenv("SWITCHBACK_RENDER_SCALE");
+  if (!value || !*value) return std::nullopt;
   std::string warning;
-  float scale = renderScale(std::getenv("SWITCHBACK_RENDER_SCALE"), warning);
+  float scale = renderScale(value, warning);
   if (!warning.empty()) engine::Log::get().warning(warning);
   return scale;
 }
@@ -31,7 +35,7 @@ float renderScaleFromEnvironment() {
 GlRenderer::GlRenderer(Window& window, engine::Runtime& rt, bool paceFrames)
     : window_(window),
       rt_(rt),
-      renderScale_(renderScaleFromEnvironment()),
+      scaleFromEnvironment_(renderScaleFromEnvironment()),
       scene_(std::make_unique<ScenePass>()),
       ui_(std::make_unique<UiPass>()),
       target_(std::make_unique<ScaledTarget>()),
@@ -70,14 +74,13 @@ void GlRenderer::draw(const engine::World& world, const engine::FrameInfo& frame
     // A splash or loading screen hides the view entirely.
   } else if (!sceneReady()) {
     clear();
-  } else if (renderScale_ < 0.999f) {
-    int sw = std::max(1, int(w * renderScale_ + 0.5f)),
-        sh = std::max(1, int(h * renderScale_ + 0.5f));
+  } else if (float scale = renderScale(); scale < 0.999f) {
+    int sw = std::max(1, int(w * scale + 0.5f)), sh = std::max(1, int(h * scale + 0.5f));
     target_->bind(sw, sh);
-    scene_->draw(world, sw, sh);
+    scene_->draw(world, sw, sh, rt_.renderQuality());
     target_->present(w, h);
   } else {
-    scene_->draw(world, w, h);
+    scene_->draw(world, w, h, rt_.renderQuality());
   }
   ui_->draw(w, h);
   if (frame.held) ui_->drawHeld(w, h);
@@ -100,6 +103,15 @@ void GlRenderer::render(const engine::World& world, const engine::FrameInfo& fra
   draw(world, frame);
   window_.swap();
   if (pacer_) pacer_->afterFrame();
+}
+
+float GlRenderer::renderScale() const {
+  if (scaleFromEnvironment_) return *scaleFromEnvironment_;
+  return std::clamp(rt_.renderQuality().scale, 0.5f, 1.0f);
+}
+
+void GlRenderer::finish() {
+  glFinish();
 }
 
 bool GlRenderer::screenshot(const std::string& file, std::string& error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/backends/render_backend.h"
@@ -28,9 +29,11 @@ class GlRenderer : public engine::RenderBackend {
   ~GlRenderer() override;
   void render(const engine::World& world, const engine::FrameInfo& frame) override;
   bool screenshot(const std::string& file, std::string& error) override;
+  void finish() override;
   bool windowed() const override { return true; }
-  // The share of the window's resolution the 3D view is drawn at (0.5..1).
-  float renderScale() const { return renderScale_; }
+  // The share of the window's resolution the 3D view is drawn at (0.5..1):
+  // SWITCHBACK_RENDER_SCALE when it is set, else the quality's.
+  float renderScale() const;
   // Generated parts (road pieces, land tiles) in view in the last frame.
   int drawnGeneratedParts() const;
 
@@ -44,7 +47,7 @@ class GlRenderer : public engine::RenderBackend {
   Window& window_;
   engine::Runtime& rt_;
   engine::FrameInfo lastFrame_;
-  float renderScale_ = 1;
+  std::optional<float> scaleFromEnvironment_;
   bool ready_ = false;
   bool sceneTried_ = false;
   bool sceneMade_ = false;

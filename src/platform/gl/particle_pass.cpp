@@ -76,14 +76,14 @@ bool ParticlePass::create(bool gles, std::string& error) {
   return true;
 }
 
-void ParticlePass::add(const engine::ParticleSystem& ps, const SceneView& v) {
+void ParticlePass::add(const engine::ParticleSystem& ps, const SceneView& v, float share) {
   std::vector<ParticleInstance>& out = ps.blend == "add" ? added_ : blended_;
   float layer = spriteLayer(ps.sprite);
   bool tumbles = ps.sprite == "confetti";
   for (const engine::Particle& p : ps.particles()) {
     if (blended_.size() + added_.size() >= kMaxDrawn) return;
     float half = p.size * 0.5f;
-    if (half <= 0 || p.color.a <= 0.004f) continue;
+    if (half <= 0 || p.color.a <= 0.004f || p.share >= share) continue;
     Vec3 c = p.position;
     float depth = dot(c - v.eye, v.forward);
     if (depth < 0.3f - half) continue;
@@ -126,14 +126,14 @@ void ParticlePass::add(const engine::ParticleSystem& ps, const SceneView& v) {
   }
 }
 
-void ParticlePass::collect(const engine::World& world, const SceneView& v) {
+void ParticlePass::collect(const engine::World& world, const SceneView& v, float share) {
   blended_.clear();
   added_.clear();
   for (engine::Component* c : world.componentsOf(engine::ParticleSystem::staticClass())) {
     auto& ps = static_cast<const engine::ParticleSystem&>(*c);
     const engine::GameObject* o = ps.gameObject().tryGet();
     if (!o || !o->activeInHierarchy() || ps.particles().empty()) continue;
-    add(ps, v);
+    add(ps, v, share);
   }
   // Blended particles cover what is behind them: the far ones first. Added
   // light does not care for order.
@@ -149,8 +149,8 @@ void ParticlePass::submit(const std::vector<ParticleInstance>& list, std::size_t
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(list.size()));
 }
 
-void ParticlePass::draw(const engine::World& world, const SceneView& v) {
-  collect(world, v);
+void ParticlePass::draw(const engine::World& world, const SceneView& v, float share) {
+  collect(world, v, share);
   if (blended_.empty() && added_.empty()) return;
   shader_.use();
   glUniformMatrix4fv(shader_.uniform("uViewProj"), 1, GL_FALSE, v.viewProj.data());

@@ -32,11 +32,13 @@ class ParticlePass {
   static constexpr std::size_t kMaxDrawn = 4096;
 
   bool create(bool gles, std::string& error);
-  void draw(const engine::World& world, const SceneView& view);
+  // share: the part of each effect's particles drawn (0..1), for a
+  // cheaper picture.
+  void draw(const engine::World& world, const SceneView& view, float share = 1);
 
  private:
-  void collect(const engine::World& world, const SceneView& view);
-  void add(const engine::ParticleSystem& ps, const SceneView& view);
+  void collect(const engine::World& world, const SceneView& view, float share);
+  void add(const engine::ParticleSystem& ps, const SceneView& view, float share);
   void submit(const std::vector<ParticleInstance>& list, std::size_t first);
 
   ShaderProgram shader_;

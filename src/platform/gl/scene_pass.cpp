@@ -11,6 +11,7 @@
 #include "engine/components/rigidbody.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/render_quality.h"
 #include "engine/view.h"
 #include "engine/world.h"
 #include "platform/gl/scene_shaders.h"
@@ -24,7 +25,6 @@ using engine::Quat;
 using engine::Vec3;
 
 constexpr float kNear = 0.3f, kFar = 700.0f;
-constexpr int kMaxSpots = 4;
 // Past this the round meshes are drawn with their coarse corners.
 constexpr float kDetailRange = 70;
 // Beyond this a blob shadow is a few pixels under the haze.
@@ -81,23 +81,25 @@ bool ScenePass::create(bool gles, std::string& error) {
   return true;
 }
 
-const ShaderProgram* ScenePass::meshShader(bool spots) {
-  if (!spots) return &meshShaders_[0];
-  if (!spotShaderTried_) {
-    spotShaderTried_ = true;
+const ShaderProgram* ScenePass::meshShader(int spots) {
+  spots = std::clamp(spots, 0, kMaxSpots);
+  if (spots == 0) return &meshShaders_[0];
+  ShaderProgram& shader = meshShaders_[std::size_t(spots)];
+  if (!spotShaderTried_[std::size_t(spots)]) {
+    spotShaderTried_[std::size_t(spots)] = true;
     std::string error;
-    if (meshShaders_[1].build(gles_, shaders::kMeshVertex, shaders::kMeshFragment, error,
-                              "#define SPOTS 1\n")) {
-      meshShaders_[1].use();
-      glUniform1i(meshShaders_[1].uniform("uTextures"), 0);
+    const std::string defines = "#define SPOTS " + std::to_string(spots) + "\n";
+    if (shader.build(gles_, shaders::kMeshVertex, shaders::kMeshFragment, error, defines.c_str())) {
+      shader.use();
+      glUniform1i(shader.uniform("uTextures"), 0);
     } else {
       engine::Log::get().error("renderer: headlights: " + error);
     }
   }
-  return meshShaders_[1].id() ? &meshShaders_[1] : &meshShaders_[0];
+  return shader.id() ? &shader : &meshShaders_[0];
 }
 
-bool ScenePass::setUpView(const engine::World& world, float aspect) {
+bool ScenePass::setUpView(const engine::World& world, float aspect, float distance) {
   // Every camera fills the whole view and draws its own sky over what is
   // behind it, so only the top one can be seen: the ones below are skipped.
   const engine::Camera* top = engine::viewCamera(world);
@@ -172,6 +174,10 @@ bool ScenePass::setUpView(const engine::World& world, float aspect) {
     v.fogStart = 18;
     v.fogEnd = 60;
   }
+  // A shorter view closes the haze in: what lies past its end is not drawn.
+  const float reach = std::clamp(distance, 0.3f, 1.0f);
+  v.fogStart *= reach;
+  v.fogEnd *= reach;
   // The sky lights what the sun does not: a night sky far less, but never
   // nothing, or every side turned from the moon is a black hole.
   bool dark = v.stars || overcastNight_;
@@ -439,7 +445,6 @@ void ScenePass::setUniforms(const ShaderProgram& mesh) {
   glUniform2f(mesh.uniform("uFog"), v.fogStart, 1.0f / (v.fogEnd - v.fogStart));
   glUniform3f(mesh.uniform("uFogColor"), v.horizon.r, v.horizon.g, v.horizon.b);
   if (&mesh != lampShader_) return;
-  glUniform1i(mesh.uniform("uSpotCount"), int(lights_.size()));
   float pos[kMaxSpots * 4] = {}, dir[kMaxSpots * 4] = {}, col[kMaxSpots * 3] = {};
   float cone[kMaxSpots] = {};
   for (std::size_t i = 0; i < lights_.size(); ++i) {
@@ -451,10 +456,11 @@ void ScenePass::setUniforms(const ShaderProgram& mesh) {
     // The soft rim is the outer 40% of the cone, measured in cosine.
     cone[i] = 1.0f / std::max(0.4f * (1.0f - l.dir[3]), 1e-3f);
   }
-  glUniform4fv(mesh.uniform("uSpotPos"), kMaxSpots, pos);
-  glUniform4fv(mesh.uniform("uSpotDir"), kMaxSpots, dir);
-  glUniform3fv(mesh.uniform("uSpotColor"), kMaxSpots, col);
-  glUniform1fv(mesh.uniform("uSpotCone"), kMaxSpots, cone);
+  const GLsizei n = GLsizei(lights_.size());
+  glUniform4fv(mesh.uniform("uSpotPos"), n, pos);
+  glUniform4fv(mesh.uniform("uSpotDir"), n, dir);
+  glUniform3fv(mesh.uniform("uSpotColor"), n, col);
+  glUniform1fv(mesh.uniform("uSpotCone"), n, cone);
 }
 
 void ScenePass::useLamps(bool on) {
@@ -489,16 +495,20 @@ void ScenePass::drawMeshes(const std::array<Groups, 2>& groups, bool blended) {
   shapes(MeshLibrary::kPlane);
 }
 
-void ScenePass::draw(const engine::World& world, int width, int height) {
+void ScenePass::draw(const engine::World& world, int width, int height,
+                     const engine::RenderQuality& quality) {
   glViewport(0, 0, width, height);
-  if (!setUpView(world, float(width) / float(std::max(height, 1)))) {
+  if (!setUpView(world, float(width) / float(std::max(height, 1)), quality.distance)) {
     glClearColor(0.05f, 0.06f, 0.09f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return;
   }
   collectLights(world);
   collectMeshes(world);
-  collectShadows(world);
+  if (quality.shadows)
+    collectShadows(world);
+  else
+    shadows_.clear();
   const SceneView& v = view_;
   // Every pixel is covered by a mesh or the sky: only depth needs clearing.
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -512,7 +522,7 @@ void ScenePass::draw(const engine::World& world, int width, int height) {
 
   // Two shaders when headlamps are on: what they cannot reach is drawn
   // without their per-pixel terms, which is most of the picture.
-  lampShader_ = lights_.empty() ? nullptr : meshShader(true);
+  lampShader_ = lights_.empty() ? nullptr : meshShader(int(lights_.size()));
   if (lampShader_ == &meshShaders_[0]) lampShader_ = nullptr;
   setUniforms(meshShaders_[0]);
   if (lampShader_) setUniforms(*lampShader_);
@@ -537,7 +547,7 @@ void ScenePass::draw(const engine::World& world, int width, int height) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
-  particles_.draw(world, v);
+  particles_.draw(world, v, quality.particles);
   glBindVertexArray(0);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

@@ -16,6 +16,7 @@
 namespace engine {
 class World;
 class GameObject;
+struct RenderQuality;
 }  // namespace engine
 
 namespace platform {
@@ -27,8 +28,10 @@ namespace platform {
 class ScenePass {
  public:
   bool create(bool gles, std::string& error);
-  // Draws the world's top camera into the bound framebuffer of that size.
-  void draw(const engine::World& world, int width, int height);
+  // Draws the world's top camera into the bound framebuffer of that size, at
+  // the quality given (the scale is the caller's: it chose the size).
+  void draw(const engine::World& world, int width, int height,
+            const engine::RenderQuality& quality);
   // Generated parts (road pieces, land tiles) drawn in the last frame.
   int drawnGeneratedParts() const { return generated_.drawnParts(); }
 
@@ -39,7 +42,7 @@ class ScenePass {
     float color[3];
     float distance;
   };
-  bool setUpView(const engine::World& world, float aspect);
+  bool setUpView(const engine::World& world, float aspect, float distance);
   void collectLights(const engine::World& world);
   void collectMeshes(const engine::World& world);
   void collectShadows(const engine::World& world);
@@ -55,11 +58,12 @@ class ScenePass {
   // A halo around a lamp bright enough to outshine its own edges.
   void addGlow(engine::Vec3 p, engine::Vec3 size, engine::Color color, float emission);
 
-  // The mesh shader without and with headlights; the second built when a
-  // headlight first comes on.
-  const ShaderProgram* meshShader(bool spots);
-  std::array<ShaderProgram, 2> meshShaders_;
-  bool spotShaderTried_ = false;
+  // The mesh shader without headlights and with 1 to 4 of them; each of
+  // those built when that many headlights first come on.
+  static constexpr int kMaxSpots = 4;
+  const ShaderProgram* meshShader(int spots);
+  std::array<ShaderProgram, kMaxSpots + 1> meshShaders_;
+  std::array<bool, kMaxSpots + 1> spotShaderTried_{};
   bool gles_ = false;
   MeshLibrary meshes_;
   GeneratedMeshes generated_;

@@ -73,12 +73,12 @@ in vec4 vColor;
 in float vFog;
 #if SPOTS
 // Headlights are lit per pixel: their pools are smaller than the ground's
-// corners are apart. Only frames with a headlight on pay for it.
-uniform int uSpotCount;
-uniform vec4 uSpotPos[4];
-uniform vec4 uSpotDir[4];
-uniform vec3 uSpotColor[4];
-uniform float uSpotCone[4];
+// corners are apart. Only frames with a headlight on pay for it, each for as
+// many lamps as it has (SPOTS, a fixed count, so that the loop unrolls).
+uniform vec4 uSpotPos[SPOTS];
+uniform vec4 uSpotDir[SPOTS];
+uniform vec3 uSpotColor[SPOTS];
+uniform float uSpotCone[SPOTS];
 in vec3 vWorld;
 in vec3 vNormal;
 #endif
@@ -89,8 +89,7 @@ void main() {
   vec3 light = vLight;
 #if SPOTS
   vec3 n = normalize(vNormal);
-  for (int i = 0; i < 4; ++i) {
-    if (i >= uSpotCount) break;
+  for (int i = 0; i < SPOTS; ++i) {
     // uSpotPos.w: 1 / range; uSpotDir.w: cosine of the cone's edge; uSpotCone:
     // 1 / the width of its soft rim, in cosine.
     vec3 d = uSpotPos[i].xyz - vWorld;
@@ -128,17 +127,10 @@ uniform vec3 uSunGlow;
 uniform float uClouds;
 uniform vec3 uCloudLight;
 uniform vec3 uCloudShade;
+// Billows of three sizes, painted once into a texture that repeats.
+uniform mediump sampler2D uCloudNoise;
 in vec3 vRay;
 out vec4 fragColor;
-float hash(vec2 p) {
-  return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
-}
-float noise(vec2 p) {
-  vec2 i = floor(p), f = fract(p);
-  f = f * f * (3.0 - 2.0 * f);
-  return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), f.x),
-             mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), f.x), f.y);
-}
 void main() {
   vec3 d = normalize(vRay);
   float up = max(d.y, 0.0);
@@ -148,7 +140,7 @@ void main() {
     // above and crowding together towards the horizon, where they melt
     // into the haze.
     vec2 p = d.xz / (up + 0.12) * 1.3;
-    float n = noise(p) * 0.55 + noise(p * 2.3 + 7.1) * 0.3 + noise(p * 5.1 + 3.7) * 0.15;
+    float n = texture(uCloudNoise, p * 0.0625).r;
     vec3 deck = mix(uCloudShade, uCloudLight, smoothstep(0.25, 0.8, n));
     c = mix(c, deck, uClouds * clamp(up * 5.0, 0.0, 1.0));
   }

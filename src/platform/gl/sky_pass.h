@@ -20,6 +20,7 @@ class SkyPass {
   ShaderProgram sky_, stars_;
   GlVertexArray emptyVao_, starVao_;
   GlBuffer starBuffer_;
+  GlTexture cloudNoise_;
   int starCount_ = 0;
 };
 

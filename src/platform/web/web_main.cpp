@@ -86,9 +86,10 @@ bool playFrame(Page& p) {
   engine::Runtime& rt = p.session->runtime();
   const double now = emscripten_get_now();
   // The browser calls at the screen's rate; a lower frame rate the game
-  // asks for (or a held game's slow redraws) skips calls until it is due.
-  int fps = rt.clock().targetFrameRate();
-  double due = rt.held() ? 50 : fps > 0 && fps < 55 ? 1000.0 / fps - 2 : 0;
+  // asks for or the player's cap allows (or a held game's slow redraws)
+  // skips calls until it is due.
+  const int fps = rt.clock().pacedFrameRate();
+  double due = rt.held() ? 50 : fps < 55 ? 1000.0 / fps - 2 : 0;
   if (p.last != 0 && now - p.last < due) return true;
   // A tab in the background gets no calls: a long gap counts as a short frame.
   double elapsed = p.last == 0 ? 1000.0 / 60 : std::min(now - p.last, 100.0);

@@ -17,6 +17,7 @@
 #include "engine/components/mesh_renderer.h"
 #include "engine/components/particle_system.h"
 #include "engine/components/rigidbody.h"
+#include "engine/render_quality.h"
 #include "engine/test_engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -244,6 +245,68 @@ TEST_F(RendererFixture, ABurstOfParticlesShowsWhereItWasEmittedAndNowhereElse) {
   Rgb right = after.at(243, 78), rightWas = before.at(243, 78);
   EXPECT_NEAR(right.r, rightWas.r, 2);
   EXPECT_NEAR(right.g, rightWas.g, 2);
+}
+
+// What each part of a cheaper picture takes away, against the full picture:
+// the shadow under a body, an effect's particles, and what stands past the
+// shortened haze.
+TEST_F(RendererFixture, ACheaperQualityLeavesOutWhatItTurnsOff) {
+  engine::World& w = e.rt.world();
+  w.find("Box")->addComponent<engine::Rigidbody>();
+  auto& burst = e.spawn("Burst", nullptr, false);
+  burst.setPosition({-3, 1.5f, 0});
+  auto& ps = burst.addComponent<engine::ParticleSystem>();
+  ps.rate = 0;
+  ps.bursts = {{0, 12}};
+  ps.startSpeed = 0;
+  ps.startSize = 1.5f;
+  ps.startColor = {1, 0.1f, 1, 1};
+  w.awaken(burst);
+  auto& far = e.spawn("Far");
+  far.setPosition({25, 12, 130});
+  auto& fr = far.addComponent<engine::MeshRenderer>();
+  fr.size = {20, 20, 20};
+  fr.material = engine::refTo(*w.find("Box")->component<engine::MeshRenderer>().material);
+  e.frames(2);
+  auto brightness = [](Rgb c) { return c.r + c.g + c.b; };
+  struct Case {
+    const char* what;
+    engine::RenderQuality quality;
+    bool shadow, particles, farBox;
+  };
+  const Case cases[] = {
+      {"the full picture", {1, true, 1, 1}, true, true, true},
+      {"no shadows", {1, false, 1, 1}, false, true, true},
+      {"no particles", {1, true, 0, 1}, true, false, true},
+      {"a short view", {1, true, 1, 0.3f}, true, true, false},
+  };
+  for (const Case& c : cases) {
+    e.rt.setRenderQuality(c.quality);
+    Picture p = shot(false);
+    ASSERT_EQ(p.w, 320) << c.what;
+    // Just in front of the box's foot against the open ground to the side.
+    const bool shadow = brightness(p.at(160, 128)) < brightness(p.at(40, 128)) * 85 / 100;
+    const Rgb puff = p.at(77, 78);
+    const bool particles = puff.r > puff.g + 100 && puff.b > puff.g + 100;
+    // The far box stands up and to the right, against the sky.
+    const Rgb box = p.at(195, 48);
+    const bool farBox = box.r > box.b;
+    EXPECT_EQ(shadow, c.shadow) << c.what;
+    EXPECT_EQ(particles, c.particles) << c.what;
+    EXPECT_EQ(farBox, c.farBox) << c.what;
+  }
+}
+
+TEST_F(RendererFixture, TheRenderScaleVariableHoldsTheScaleWhateverTheQualitySays) {
+  e.rt.setRenderQuality({0.5f, true, 1, 1});
+  EXPECT_FLOAT_EQ(renderer->renderScale(), 0.5f);
+  EXPECT_EQ(shot(false).w, 320);
+  setenv("SWITCHBACK_RENDER_SCALE", "0.75", 1);
+  renderer = std::make_unique<platform::GlRenderer>(*window, e.rt);
+  unsetenv("SWITCHBACK_RENDER_SCALE");
+  EXPECT_FLOAT_EQ(renderer->renderScale(), 0.75f);
+  e.rt.setRenderQuality({1, true, 1, 1});
+  EXPECT_FLOAT_EQ(renderer->renderScale(), 0.75f);
 }
 
 }  // namespace
