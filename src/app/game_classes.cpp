@@ -7,12 +7,14 @@
 #include "frontend/showroom.h"
 #include "level/children_get.h"
 #include "level/control_settings.h"
+#include "level/finale.h"
 #include "level/first_run_guide.h"
 #include "level/game_manager.h"
 #include "level/guidance.h"
 #include "level/guide_map.h"
 #include "level/level_settings.h"
 #include "level/riders_on_board.h"
+#include "level/success_card.h"
 #include "packages/land/on_land.h"
 #include "packages/land/scatter.h"
 #include "packages/land/terrain.h"
@@ -42,6 +44,7 @@
 #include "world/collision_controls.h"
 #include "world/cut_scene_controller.h"
 #include "world/dial_needle.h"
+#include "world/driving_record.h"
 #include "world/finish_line.h"
 #include "world/gauges.h"
 #include "world/level_place.h"
@@ -90,6 +93,9 @@ void registerAllClasses() {
   r.add(game::BodyPanels::staticClass());
   r.add(game::SpawnPlayer::staticClass());
   r.add(game::TimerTest::staticClass());
+  r.add(game::DrivingRecord::staticClass());
+  r.add(game::SuccessCard::staticClass());
+  r.add(game::Finale::staticClass());
   r.add(game::FinisLine::staticClass());
   r.add(game::CutSceneController::staticClass());
   r.add(game::ClipRelay::staticClass());

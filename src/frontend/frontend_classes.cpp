@@ -7,12 +7,14 @@
 #include "frontend/garage_figures.h"
 #include "frontend/graphics_default_pick.h"
 #include "frontend/graphics_setting.h"
+#include "frontend/level_goal_line.h"
 #include "frontend/hud_scale_setting.h"
 #include "frontend/key_bindings_panel.h"
 #include "frontend/level_lock_images.h"
 #include "frontend/level_seletion.h"
 #include "frontend/load_menu.h"
 #include "frontend/loading_screen.h"
+#include "frontend/record_badge.h"
 #include "frontend/main_menu.h"
 #include "frontend/map_shown_setting.h"
 #include "frontend/save_warning.h"
@@ -31,7 +33,8 @@ void registerFrontendClasses() {
         &SteerSensitivitySetting::staticClass(), &StartCameraSetting::staticClass(),
         &MapShownSetting::staticClass(), &ControlChoiceSetting::staticClass(),
         &KeyBindingsPanel::staticClass(), &HudScaleSetting::staticClass(),
-        &LoadingScreen::staticClass(), &BusModel::staticClass(), &GarageFigures::staticClass()})
+        &LoadingScreen::staticClass(), &BusModel::staticClass(), &GarageFigures::staticClass(),
+        &RecordBadge::staticClass(), &LevelGoalLine::staticClass()})
     r.add(*info);
 }
 

@@ -13,6 +13,7 @@ const engine::ClassInfo& LevelLockImages::staticClass() {
       engine::ClassBuilder<LevelLockImages, engine::Behaviour>("LevelLockImages")
           .field("LockImage", &LevelLockImages::LockImage)
           .field("LevelBtns", &LevelLockImages::LevelBtns)
+          .field("Records", &LevelLockImages::Records)
           .method("unlock", &LevelLockImages::unlock)
           .build();
   return info;
@@ -32,6 +33,7 @@ void LevelLockImages::unlock(std::int32_t a) {
     LevelBtns[i]->component<engine::Button>().interactable = true;
     LockImage[i]->setActive(false);
   }
+  for (long i = 0; i <= reached && i < Records.size(); ++i) Records[i]->setActive(true);
 }
 
 }  // namespace game

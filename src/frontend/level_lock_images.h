@@ -16,10 +16,13 @@ class LevelLockImages : public engine::Behaviour {
   // Entry i of both belongs to level i + 2: level 1 is never locked.
   engine::List<engine::Ref<engine::GameObject>> LockImage;
   engine::List<engine::Ref<engine::GameObject>> LevelBtns;
+  // Each button's record, entry i for level i + 1: shown on the levels that
+  // are open, where the lock is not.
+  engine::List<engine::Ref<engine::GameObject>> Records;
 
   void start() override;
   // Opens the buttons of levels 2 up to a (the stored "levels"), as far as
-  // the lists go; it never locks one.
+  // the lists go, and shows the records of level 1 up to a; it never locks one.
   void unlock(std::int32_t a);
 };
 

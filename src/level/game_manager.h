@@ -87,6 +87,9 @@ class GameManager : public engine::Behaviour {
   bool skipped = false;
   // The success screen's next-level button, hidden on the last level.
   Ref<GameObject> nextButton;
+  // The ending shown in the success screen's place the first time the last
+  // level is completed.
+  Ref<GameObject> finalePanel;
 
   void start() override;
   void update() override;
@@ -157,6 +160,8 @@ class GameManager : public engine::Behaviour {
   // From Pause to Resume, the cover included.
   bool paused_ = false;
   bool completed_ = false;
+  // This completion shows the ending rather than the success screen.
+  bool finale_ = false;
 };
 
 }  // namespace game

@@ -64,6 +64,7 @@ const engine::ClassInfo& GameManager::staticClass() {
           .field("fail", &G::fail)
           .field("skipped", &G::skipped)
           .field("nextButton", &G::nextButton)
+          .field("finalePanel", &G::finalePanel)
           .method("LevelFailed", &G::LevelFailed)
           .method("LevelComplete", &G::LevelComplete)
           .method("Restart", &G::Restart)

@@ -2,10 +2,15 @@
 #include "engine/runtime.h"
 #include "frontend/main_menu.h"
 #include "level/game_manager.h"
+#include "level/star_rating.h"
+#include "level/success_card.h"
 #include "packages/tween/number_tween.h"
 #include "state/keys.h"
+#include "state/level_records.h"
 #include "state/purse.h"
 #include "world/collision_controls.h"
+#include "world/driving_record.h"
+#include "world/level_timer.h"
 
 namespace game {
 
@@ -14,6 +19,20 @@ using engine::AdRequest;
 namespace {
 constexpr int kMenuScene = 1;
 constexpr std::int32_t kLevelReward = 1000;
+constexpr int kLastLevel = 10;
+
+// How the run went, from the level's clock and the bus's record; a scene
+// without them is a run with no time left and nothing touched.
+RunSummary runSoFar() {
+  RunSummary run;
+  if (const TimerTest* clock = TimerTest::Instance.tryGet()) run.timeLeft = clock->timer;
+  if (const DrivingRecord* record = DrivingRecord::Instance.tryGet()) {
+    run.touchedCar = record->touchedCar;
+    run.touchedScenery = record->touchedScenery;
+    run.hardBraked = record->hardBraked;
+  }
+  return run;
+}
 }  // namespace
 
 void GameManager::LevelFailed() {
@@ -40,16 +59,31 @@ engine::Routine GameManager::FailState() {
 
 void GameManager::LevelComplete() {
   completed_ = true;
-  // Paid, and the next level unlocked, the moment the level is complete, in
-  // one write: however the player leaves (next, menu, restart, closing the
-  // game under the cover), both are kept or neither.
+  const int level = MainMenu::levelNo;
+  const RunSummary run = runSoFar();
+  const StarRating rating = rateRun(starTimesOf(level), run);
+  const float taken = state::kLevelSeconds - run.timeLeft;
+  const bool known = level >= 1 && level <= state::kLevelCount;
+  // Paid, the next level unlocked and the run's record kept the moment the
+  // level is complete, in one write: however the player leaves (next, menu,
+  // restart, closing the game under the cover), all are kept or none.
+  state::LevelRecord before;
+  state::RecordNews news;
   {
     engine::Store& store = engine::store();
     engine::StoreBatch batch(store);
     state::addToPurse(store, state::keys::Coin, kLevelReward);
-    if (store.getInt(state::keys::levels) < MainMenu::levelNo + 1)
-      store.setInt(state::keys::levels, MainMenu::levelNo + 1);
+    if (store.getInt(state::keys::levels) < level + 1) store.setInt(state::keys::levels, level + 1);
+    if (known) {
+      before = state::levelRecordOf(store, level);
+      news = state::keepRun(store, level, rating.stars, taken);
+    }
+    // The ending comes once, the first time the last level is done.
+    finale_ = level == kLastLevel && finalePanel.valid() && !state::finaleSeenOf(store);
+    if (finale_) store.setInt(state::keys::finaleSeen, 1);
   }
+  if (SuccessCard* card = levelCompletePanel->getComponent<SuccessCard>().tryGet())
+    card->show(rating, news, before, taken);
   CompleteionSound->play();
   Bus1->setActive(false);
   drivingCamera().enabled = true;
@@ -62,7 +96,7 @@ engine::Routine GameManager::CompleteState() {
   engine::ads().request(AdRequest::HideAll);
   co_await engine::wait(2);
   adsLoadingPanel->setActive(false);
-  levelCompletePanel->setActive(true);
+  (finale_ ? finalePanel : levelCompletePanel)->setActive(true);
   tween::countText(*this, LevelCash, 857, 1000, 2, [this] { coinCountDone(); });
   engine::ads().request(AdRequest::ShowBottomLeft);
   engine::ads().request(AdRequest::FullScreen);

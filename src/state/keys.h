@@ -24,6 +24,18 @@ inline constexpr const char* startCamera = "startCamera";
 inline constexpr const char* mapShown = "mapShown";
 // int: 1 once the first level start's note on the controls has been shown and closed
 inline constexpr const char* controlsShown = "controlsShown";
+
+// int: 1 once the ending after the last level has been shown
+inline constexpr const char* finaleSeen = "finaleSeen";
+
+// int: the most stars a level's runs earned, 1 to 3 ("stars" and the level, 1 to 10)
+inline std::string levelStars(int level) {
+  return "stars" + std::to_string(level);
+}
+// float: a level's shortest time taken, in seconds of its clock ("best" and the level)
+inline std::string levelBest(int level) {
+  return "best" + std::to_string(level);
+}
 // int: the picture's quality, 0 low, 1 medium, 2 high; absent until the
 // first menu has timed its frames and chosen one
 inline constexpr const char* graphicsQuality = "graphicsQuality";
