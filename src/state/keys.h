@@ -24,6 +24,11 @@ inline constexpr const char* startCamera = "startCamera";
 inline constexpr const char* mapShown = "mapShown";
 // int: 1 once the first level start's note on the controls has been shown and closed
 inline constexpr const char* controlsShown = "controlsShown";
+// int: the picture's quality, 0 low, 1 medium, 2 high; absent until the
+// first menu has timed its frames and chosen one
+inline constexpr const char* graphicsQuality = "graphicsQuality";
+// int: the highest frame rate, 30 or 60
+inline constexpr const char* frameRateCap = "frameRateCap";
 
 // int: 1 once the ending after the last level has been shown
 inline constexpr const char* finaleSeen = "finaleSeen";
@@ -36,11 +41,6 @@ inline std::string levelStars(int level) {
 inline std::string levelBest(int level) {
   return "best" + std::to_string(level);
 }
-// int: the picture's quality, 0 low, 1 medium, 2 high; absent until the
-// first menu has timed its frames and chosen one
-inline constexpr const char* graphicsQuality = "graphicsQuality";
-// int: the highest frame rate, 30 or 60
-inline constexpr const char* frameRateCap = "frameRateCap";
 
 // int: the keyboard key of one of the player's controls ("key" and the slot's id,
 // see state::kKeySlots), by the number state::keyCodeOf gives it

@@ -80,13 +80,13 @@ const std::vector<Moment>& moments() {
        "the garage after a purchase",
        {"-Canvas/mainMenuPanel", "+Canvas/BusSelectionPanel", "+Canvas/BusSelectionPanel/NextBtns",
         "+Canvas/BusSelectionPanel/NextBtns/Left", "+Canvas/BusSelectionPanel/PopUpSuccess"}},
+      {1, "the level choice", {"-Canvas/mainMenuPanel", "+Canvas/levelSelectionPanel"}},
       {1,
        "the level choice with records",
        {"-Canvas/mainMenuPanel", "+Canvas/levelSelectionPanel",
         "+Canvas/levelSelectionPanel/Levels/Level1/Record",
         "-Canvas/levelSelectionPanel/Levels/Level10/Lock",
         "+Canvas/levelSelectionPanel/Levels/Level10/Record"}},
-      {1, "the level choice", {"-Canvas/mainMenuPanel", "+Canvas/levelSelectionPanel"}},
       {1, "the quit dialog", {"-Canvas/mainMenuPanel", "+Canvas/exitPanel"}},
       {1, "the wait for an ad", {"-Canvas/mainMenuPanel", "+Canvas/adsLoadingPanel"}},
       {1, "the loading screen", {"+Canvas/loadingPanel"}},
@@ -128,11 +128,11 @@ const std::vector<Moment>& moments() {
       {2, "the finish", {"+Canvas/DropPanel", "+Canvas/DoorOpenBtn"}},
       {2, "the pause screen", {"+Canvas/ControlBtn", "+Canvas/pausePanel"}},
       {2, "the failure screen", {"+Canvas/ControlBtn", "+Canvas/levelFailPanel"}},
+      {2, "the success screen", {"+Canvas/ControlBtn", "+Canvas/levelCompletePanel"}},
       {2,
        "the success screen of the last level",
        {"-Canvas/levelCompletePanel/NextButton", "+Canvas/levelCompletePanel"}},
       {2, "the ending", {"+FinaleCanvas/finalePanel"}},
-      {2, "the success screen", {"+Canvas/ControlBtn", "+Canvas/levelCompletePanel"}},
       {2, "the cover", {"+Canvas/ControlBtn", "+Canvas/adsLoadingPanel"}},
       {2, "the loading screen", {"+Canvas/loadingPanel"}},
   };
@@ -284,12 +284,12 @@ TEST(ShippedScreens, ShowEverythingOnScreenWithoutControlsOverlapping) {
   std::string error;
   auto game = app::Game::create(options, error);
   ASSERT_TRUE(game) << error;
+  engine::Runtime& rt = game->runtime();
   // Records with the widest times, for the level list and the ending.
   for (int level = 1; level <= 10; ++level) {
     rt.store().setInt(state::keys::levelStars(level), 3);
     rt.store().setFloat(state::keys::levelBest(level), 298.9f);
   }
-  engine::Runtime& rt = game->runtime();
   const float least = app::WindowRequest::kMinHeight;
   const Vec2 screens[] = {{1280, 720},
                           {960, 720},
