@@ -14,9 +14,9 @@
 namespace game {
 
 // The bus's turn indicators: one side's amber lamps blink, with the relay's
-// tick at each flash and that side's HUD button lit,
-// from a press of its button until it is pressed again, the other side is
-// chosen, or the wheel comes back straight after a turn that way.
+// tick at each flash and that side's HUD button lit, from a press of its
+// button until it is pressed again, the other side is chosen, or the wheel
+// comes back straight after a turn that way.
 class TurnIndicators : public engine::Behaviour {
   ENGINE_COMPONENT(TurnIndicators)
  public:
