@@ -157,6 +157,30 @@ TEST(Road, LongRoadsComeInPartsTheRendererCanCull) {
   }
 }
 
+TEST(Road, ARoadLoadedAgainIsDrawnAfterThePictureLetItsPartsGoAndKeepsItsCollider) {
+  // As a window's picture does once the parts are on the GPU; the same road
+  // loaded again (a level restarted) is drawn whole, on the collider the
+  // physics already made its tree over.
+  std::shared_ptr<const engine::Geometry> collider;
+  std::size_t parts = 0;
+  for (int load = 0; load < 2; ++load) {
+    enginetest::TestEngine e;
+    roads::Road& road = makeRoad(e, "Again", {{0, 0, 0}, {0, 0, 400}, {200, 0, 800}});
+    auto& mesh = road.object().component<engine::GeneratedMesh>();
+    if (load == 0) {
+      parts = mesh.parts.size();
+      collider = mesh.collider;
+    }
+    ASSERT_EQ(mesh.parts.size(), parts);
+    EXPECT_EQ(mesh.collider, collider);
+    for (auto& part : mesh.parts) {
+      ASSERT_TRUE(part.geometry);
+      EXPECT_FALSE(part.geometry->empty());
+      part.geometry.reset();
+    }
+  }
+}
+
 TEST(Road, BridgeHasDeckWallsAndPiersInsteadOfSkirts) {
   enginetest::TestEngine e;
   roads::Road& road = makeRoad(e, "Bridge", {{0, 10, 0}, {0, 10, 200}}, 8, 2, {{80, 160}});

@@ -151,6 +151,26 @@ TEST(Terrain, DrawnInTilesThatMatchTheGrid) {
   }
 }
 
+TEST(Terrain, ALandLoadedAgainHasItsTilesAfterThePictureLetThemGo) {
+  // As a window's picture does once its tiles are on the GPU; the same land
+  // loaded again (a level restarted) must still be drawn, whole.
+  std::size_t tiles = 0;
+  for (int load = 0; load < 2; ++load) {
+    enginetest::TestEngine e;
+    GameObject& o = landObject(e);
+    hilly(o);
+    e.rt.world().awaken(o);
+    auto& mesh = o.component<engine::GeneratedMesh>();
+    if (load == 0) tiles = mesh.parts.size();
+    ASSERT_EQ(mesh.parts.size(), tiles);
+    for (auto& part : mesh.parts) {
+      ASSERT_TRUE(part.geometry);
+      EXPECT_FALSE(part.geometry->empty());
+      part.geometry.reset();
+    }
+  }
+}
+
 struct BadLand {
   const char* name;
   engine::Vec2 size;

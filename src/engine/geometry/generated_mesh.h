@@ -19,6 +19,8 @@ class GeneratedMesh : public Component {
   ENGINE_COMPONENT(GeneratedMesh)
  public:
   struct Part {
+    // For the picture alone: a renderer lets it go once it holds its own copy
+    // (what the bus and the cars stand on is in collider and heights).
     std::shared_ptr<const Geometry> geometry;
     Ref<Material> material{"GeneratedMesh.material"};
     // Texture coordinates in metres: the picture repeats the material's

@@ -17,12 +17,14 @@ namespace land {
 namespace {
 
 // The last land made, by everything it was made from: restarting a level or
-// going on to the next one builds the same island, and its heights and tiles
-// are most of what a level costs to load.
+// going on to the next one builds the same island, and its heights are most
+// of what a level costs to load. The tiles are held only while something
+// else holds them: a window's picture lets them go once they are on the GPU,
+// and they are cut again from the heights, which is quick.
 struct MadeLand {
   std::string key;
   std::shared_ptr<engine::HeightGrid> grid;
-  std::vector<std::shared_ptr<const engine::Geometry>> tiles;
+  std::vector<std::weak_ptr<const engine::Geometry>> tiles;
 };
 MadeLand& lastLand() {
   static MadeLand made;
@@ -136,11 +138,19 @@ void Terrain::build() const {
   for (const roads::Road* r : roadList) key += r->describeShape() + ";";
 
   MadeLand& made = lastLand();
-  if (made.key != key) {
-    made = {key, makeGrid(shape, columns, rows, roadList), {}};
-    for (auto& tile : landTiles(*made.grid, kTile)) made.tiles.push_back(std::move(tile));
-  }
+  if (made.key != key) made = {key, makeGrid(shape, columns, rows, roadList), {}};
   grid_ = made.grid;
+  std::vector<std::shared_ptr<const engine::Geometry>> tiles;
+  for (const auto& weak : made.tiles)
+    if (auto tile = weak.lock()) tiles.push_back(std::move(tile));
+  if (tiles.empty() || tiles.size() != made.tiles.size()) {
+    tiles.clear();
+    made.tiles.clear();
+    for (auto& tile : landTiles(*made.grid, kTile)) {
+      made.tiles.push_back(tile);
+      tiles.push_back(std::move(tile));
+    }
+  }
 
   if (!o) return;
   engine::Ref<engine::GeneratedMesh> existing = o->getComponent<engine::GeneratedMesh>();
@@ -149,7 +159,7 @@ void Terrain::build() const {
   out.parts.clear();
   // No material of their own: the land is drawn with its renderer's, which
   // the game switches between its looks.
-  for (const auto& tile : made.tiles) {
+  for (auto& tile : tiles) {
     engine::GeneratedMesh::Part part;
     part.geometry = tile;
     part.metricUv = true;

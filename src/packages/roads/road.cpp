@@ -85,16 +85,42 @@ void Road::build() const {
   }
 
   // A level's roads are the same each time it loads: made once, their
-  // meshes (and the physics' tree over their triangles, kept with the same
-  // mesh) serve every load after.
-  static std::map<std::string, RoadMeshes> made;
+  // collider (and the physics' tree over its triangles, kept with the same
+  // mesh) serves every load after. The drawn parts are held only while
+  // something else holds them: a window's picture lets them go once they are
+  // on the GPU, and they are made again when they are wanted again.
+  struct Made {
+    std::shared_ptr<engine::Geometry> collider;
+    std::vector<std::weak_ptr<engine::Geometry>> asphalt, verges, decks;
+    float clampedAt = -1;
+  };
+  static std::map<std::string, Made> made;
   std::string key = describeShape();
   auto found = made.find(key);
-  if (found == made.end()) {
-    if (made.size() >= 8) made.clear();
-    found = made.emplace(key, buildRoadMeshes(line_, profile_)).first;
+  RoadMeshes meshes;
+  auto lockAll = [](const std::vector<std::weak_ptr<engine::Geometry>>& from,
+                    std::vector<std::shared_ptr<engine::Geometry>>& to) {
+    for (const auto& weak : from)
+      if (auto g = weak.lock()) to.push_back(std::move(g));
+    return to.size() == from.size();
+  };
+  if (found != made.end() && lockAll(found->second.asphalt, meshes.asphalt) &&
+      lockAll(found->second.verges, meshes.verges) && lockAll(found->second.decks, meshes.decks)) {
+    meshes.collider = found->second.collider;
+    meshes.clampedAt = found->second.clampedAt;
+  } else {
+    meshes = buildRoadMeshes(line_, profile_);
+    if (found == made.end()) {
+      if (made.size() >= 8) made.clear();
+      found = made.emplace(key, Made{meshes.collider, {}, {}, {}, meshes.clampedAt}).first;
+    } else {
+      meshes.collider = found->second.collider;
+    }
+    Made& m = found->second;
+    m.asphalt.assign(meshes.asphalt.begin(), meshes.asphalt.end());
+    m.verges.assign(meshes.verges.begin(), meshes.verges.end());
+    m.decks.assign(meshes.decks.begin(), meshes.decks.end());
   }
-  const RoadMeshes& meshes = found->second;
   if (meshes.clampedAt >= 0)
     log.warning(describe() + ": a bend near " + std::to_string(int(meshes.clampedAt)) +
                 " m is tighter than the road is wide; its inside edge is pulled in");

@@ -1,7 +1,10 @@
 #include "platform/gl/generated_meshes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/components/material.h"
 #include "engine/components/mesh_renderer.h"
@@ -24,56 +27,126 @@ const engine::Material* rendererMaterial(const engine::GameObject& o) {
   return nullptr;
 }
 
+// A corner as the GPU keeps it: the normal packed into 10 bits an axis, a
+// quarter less memory than the game's own corners and no visible difference.
+struct PackedVertex {
+  float x, y, z;
+  std::uint32_t normal;
+  float u, v;
+};
+
+std::uint32_t packNormal(engine::Vec3 n) {
+  auto axis = [](float c) {
+    long q = std::lround(std::clamp(c, -1.0f, 1.0f) * 511.0f);
+    return std::uint32_t(q) & 0x3ffu;
+  };
+  return axis(n.x) | axis(n.y) << 10 | axis(n.z) << 20;
+}
+
+bool drawable(const engine::Geometry* g) {
+  return g && !g->empty() &&
+         std::all_of(g->indices.begin(), g->indices.end(),
+                     [&](std::uint32_t i) { return i < g->vertices.size(); });
+}
+
+std::size_t roundUp(std::size_t n, std::size_t to) {
+  return (n + to - 1) / to * to;
+}
+
 }  // namespace
 
-void GeneratedMeshes::upload(Entry& e, const engine::GeneratedMesh& mesh) {
+void GeneratedMeshes::upload(Entry& e, engine::GeneratedMesh& mesh) {
   e.version = mesh.version;
   e.parts.clear();
+  // Every part of a component in one vertex buffer and one index buffer:
+  // far fewer, larger buffers than one pair a part (a land has hundreds).
+  std::size_t vertexCount = 0;
+  for (const engine::GeneratedMesh::Part& p : mesh.parts)
+    if (drawable(p.geometry.get())) vertexCount += p.geometry->vertices.size();
+  std::vector<PackedVertex> vertices;
+  vertices.reserve(vertexCount);
+  std::vector<std::uint8_t> indices;
+  // Parts with the same triangles over their own corners (the land's tiles
+  // all have one grid) share one list of them.
+  std::vector<std::pair<const engine::Geometry*, std::size_t>> lists;
   for (const engine::GeneratedMesh::Part& p : mesh.parts) {
     Part gpu;
     const engine::Geometry* g = p.geometry.get();
-    if (g && !g->empty() && std::all_of(g->indices.begin(), g->indices.end(), [&](std::uint32_t i) {
-          return i < g->vertices.size();
-        })) {
-      gpu.vao = makeVertexArray();
-      gpu.vertices = makeBuffer();
-      gpu.indices = makeBuffer();
+    if (drawable(g)) {
+      gpu.firstVertex = vertices.size();
       gpu.count = GLsizei(g->indices.size());
       gpu.centre = (g->boundsMin + g->boundsMax) * 0.5f;
       gpu.radius = 0.5f * (g->boundsMax - g->boundsMin).length();
-      glBindVertexArray(gpu.vao.get());
-      glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.get());
-      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g->vertices.size() * sizeof(engine::GeometryVertex)),
-                   g->vertices.data(), GL_STATIC_DRAW);
-      const GLsizei vs = sizeof(engine::GeometryVertex);
-      glEnableVertexAttribArray(0);
-      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, vs,
-                            (void*)offsetof(engine::GeometryVertex, position));
-      glEnableVertexAttribArray(1);
-      glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, vs,
-                            (void*)offsetof(engine::GeometryVertex, normal));
-      glEnableVertexAttribArray(2);
-      glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, vs,
-                            (void*)offsetof(engine::GeometryVertex, uv));
-      // The per-instance inputs stay off: each draw sets them as constants.
-      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.get());
-      if (g->vertices.size() <= 0x10000) {
-        // Most parts (every tile of land) have few corners: half the memory.
-        std::vector<std::uint16_t> narrow(g->indices.begin(), g->indices.end());
-        gpu.indexType = GL_UNSIGNED_SHORT;
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(narrow.size() * sizeof(std::uint16_t)),
-                     narrow.data(), GL_STATIC_DRAW);
+      for (const engine::GeometryVertex& v : g->vertices)
+        vertices.push_back(
+            {v.position.x, v.position.y, v.position.z, packNormal(v.normal), v.uv.x, v.uv.y});
+      // Most parts (every tile of land) have few corners: half the memory.
+      const bool narrow = g->vertices.size() <= 0x10000;
+      gpu.indexType = narrow ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+      auto same = std::find_if(lists.begin(), lists.end(), [&](const auto& l) {
+        return (l.first->vertices.size() <= 0x10000) == narrow && l.first->indices == g->indices;
+      });
+      if (same != lists.end()) {
+        gpu.indexOffset = same->second;
       } else {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(g->indices.size() * sizeof(std::uint32_t)),
-                     g->indices.data(), GL_STATIC_DRAW);
+        gpu.indexOffset = roundUp(indices.size(), 4);
+        indices.resize(gpu.indexOffset + g->indices.size() * (narrow ? 2 : 4));
+        std::uint8_t* at = indices.data() + gpu.indexOffset;
+        if (narrow) {
+          for (std::uint32_t i : g->indices) {
+            std::uint16_t n = std::uint16_t(i);
+            std::memcpy(at, &n, 2);
+            at += 2;
+          }
+        } else {
+          std::memcpy(at, g->indices.data(), g->indices.size() * 4);
+        }
+        lists.emplace_back(g, gpu.indexOffset);
       }
-      glBindVertexArray(0);
     }
     // A part that cannot be drawn keeps its place, so that parts and materials stay paired.
     e.parts.push_back(std::move(gpu));
   }
+  e.vertices = GlBuffer();
+  e.indices = GlBuffer();
+  if (!vertices.empty()) {
+    e.vertices = makeBuffer();
+    e.indices = makeBuffer();
+    glBindBuffer(GL_ARRAY_BUFFER, e.vertices.get());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(PackedVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    // The element buffer binding belongs to a vertex array: none is bound
+    // while the indices go up, and each part's array binds them below.
+    glBindVertexArray(0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.indices.get());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size()), indices.data(),
+                 GL_STATIC_DRAW);
+  }
+  const GLsizei vs = sizeof(PackedVertex);
+  for (Part& gpu : e.parts) {
+    if (gpu.count == 0) continue;
+    gpu.vao = makeVertexArray();
+    glBindVertexArray(gpu.vao.get());
+    glBindBuffer(GL_ARRAY_BUFFER, e.vertices.get());
+    // Each part's array starts at its own first corner, so its indices
+    // stay its own.
+    const std::size_t base = gpu.firstVertex * sizeof(PackedVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, vs, (void*)(base + offsetof(PackedVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, vs,
+                          (void*)(base + offsetof(PackedVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, vs, (void*)(base + offsetof(PackedVertex, u)));
+    // The per-instance inputs stay off: each draw sets them as constants.
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.indices.get());
+    glBindVertexArray(0);
+  }
   e.heights = mesh.heights && mesh.heights->valid() ? mesh.heights : nullptr;
   e.surface.build(mesh.collider);
+  // The picture has its own copy now: the game's corners of the drawn parts
+  // go (the physics keeps the collider and the heights, which stay).
+  for (engine::GeneratedMesh::Part& p : mesh.parts) p.geometry.reset();
 }
 
 void GeneratedMeshes::follow(const engine::World& world) {
@@ -156,7 +229,8 @@ void GeneratedMeshes::draw(Layer layer, bool blended, bool lit) const {
     glBindVertexArray(item.part->vao.get());
     const float* in = &item.instance.x;
     for (int a = 0; a < kInstanceInputs; ++a) glVertexAttrib4fv(GLuint(3 + a), in + a * 4);
-    glDrawElements(GL_TRIANGLES, item.part->count, item.part->indexType, nullptr);
+    glDrawElements(GL_TRIANGLES, item.part->count, item.part->indexType,
+                   (const void*)item.part->indexOffset);
   }
 }
 

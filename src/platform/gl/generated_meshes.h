@@ -16,9 +16,10 @@ class World;
 
 namespace platform {
 
-// What the game generates to draw (roads, the land) on the GPU: each part's
-// vertices and indices uploaded once per version of its component and freed
-// with the component. Each frame the parts in view are drawn with the scene's
+// What the game generates to draw (roads, the land) on the GPU: a
+// component's parts uploaded once per version into one vertex and one index
+// buffer, freed with the component; the parts' own corners are let go once
+// uploaded. Each frame the parts in view are drawn with the scene's
 // mesh shader, and the generated surfaces tell the shadows where the ground is.
 class GeneratedMeshes {
  public:
@@ -42,9 +43,10 @@ class GeneratedMeshes {
 
  private:
   struct Part {
-    GlVertexArray vao;
-    GlBuffer vertices, indices;
-    GLsizei count = 0;
+    GlVertexArray vao;  // over its entry's buffers, from its own first corner
+    std::size_t firstVertex = 0;
+    std::size_t indexOffset = 0;  // bytes into its entry's indices
+    GLsizei count = 0;            // 0: nothing to draw
     GLenum indexType = GL_UNSIGNED_INT;
     engine::Vec3 centre;  // of its bounds, in its object's frame
     float radius = 0;
@@ -52,6 +54,7 @@ class GeneratedMeshes {
   struct Entry {
     engine::Ref<engine::GeneratedMesh> source;
     unsigned version = 0;
+    GlBuffer vertices, indices;  // of all its parts
     std::vector<Part> parts;
     std::shared_ptr<const engine::HeightGrid> heights;
     TriangleHeights surface;
@@ -63,7 +66,7 @@ class GeneratedMeshes {
   };
 
   void follow(const engine::World& world);
-  static void upload(Entry& e, const engine::GeneratedMesh& mesh);
+  static void upload(Entry& e, engine::GeneratedMesh& mesh);
 
   std::vector<std::unique_ptr<Entry>> entries_;
   // The entries shown this frame, where their objects stand, for the shadows.

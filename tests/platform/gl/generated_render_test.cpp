@@ -133,6 +133,8 @@ TEST_F(GeneratedRenderFixture, PartsShowInTheirOwnMaterialOrTheirRenderersAndOnl
   EXPECT_GT(right.g, right.b + 80);
   EXPECT_NEAR(middle.r, middle.g, 12) << "the grey ground, no box in the renderer's material";
   EXPECT_EQ(renderer->drawnGeneratedParts(), 2) << "the parts behind the eye and past the haze";
+  for (const auto& part : mesh.parts)
+    EXPECT_FALSE(part.geometry) << "the picture has its own copy and lets the game's go";
 
   // The level switches the renderer's material: the part without one follows.
   r.material = engine::refTo(magenta);
@@ -140,8 +142,10 @@ TEST_F(GeneratedRenderFixture, PartsShowInTheirOwnMaterialOrTheirRenderersAndOnl
   Rgb now = q.at(238, 126);
   EXPECT_GT(now.b, now.g + 80);
 
-  // A new version replaces the parts; without the component nothing is drawn.
+  // A new version brings its parts afresh and replaces the old; without the
+  // component nothing is drawn.
   mesh.parts.resize(1);
+  mesh.parts[0].geometry = patch(-4, -3, -1, 1, 0.05f);
   mesh.version = 2;
   shot();
   EXPECT_EQ(renderer->drawnGeneratedParts(), 1);
