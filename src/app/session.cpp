@@ -203,7 +203,10 @@ Session::~Session() {
 bool Session::frame(std::int64_t realTicks) {
   if (over_) return false;
   engine::Runtime& rt = game_->runtime();
-  if (framesRun_ == 1 && !afterFirstFrame()) return false;
+  // A scene asked for loads at the end of a frame, so a player's first frame
+  // only loads the splash and the second shows it: what waits for later
+  // comes after that.
+  if (framesRun_ == 2 && !afterSplash()) return false;
   ++framesRun_;
   if (runner_) {
     if (runner_->done()) {
@@ -224,9 +227,9 @@ bool Session::frame(std::int64_t realTicks) {
   return true;
 }
 
-// The first frame is on the screen: a player's run reads what it left for
-// later behind the splash, and the sound starts.
-bool Session::afterFirstFrame() {
+// The splash is on the screen: a player's run reads what it left for later
+// behind it, and the sound starts.
+bool Session::afterSplash() {
   std::string error;
   if (!game_->readScenes(error)) return end(fail(error));
   if (window_) window_->attachSound(game_->runtime(), game_->sounds());

@@ -61,7 +61,7 @@ class Session {
   Session() = default;
   // The run's end: the recording written, the scenario's or replay's verdict.
   bool end(int code);
-  bool afterFirstFrame();
+  bool afterSplash();
   bool finishRecording(std::ostream& out);
 
   Options options_;

@@ -6,6 +6,7 @@
 
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "engine/view.h"
 #include "platform/desktop/window.h"
 #include "platform/gl/frame_pacer.h"
 #include "platform/gl/gl_api.h"
@@ -53,7 +54,7 @@ GlRenderer::GlRenderer(Window& window, engine::Runtime& rt, bool paceFrames)
 
 GlRenderer::~GlRenderer() = default;
 
-void GlRenderer::draw(const engine::World& world, const engine::FrameInfo& frame) {
+bool GlRenderer::draw(const engine::World& world, const engine::FrameInfo& frame) {
   engine::Vec2 size = window_.pixelSize();
   int w = int(size.x), h = int(size.y);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -64,14 +65,20 @@ void GlRenderer::draw(const engine::World& world, const engine::FrameInfo& frame
   };
   if (!ready_) {
     clear();
-    return;
+    return false;
   }
   // The UI is laid out on the screen the pointer presses were matched to, and
   // stretched over the drawable should the two ever differ.
   engine::Vec2 screen = rt_.screenSize();
   if (screen.x <= 0 || screen.y <= 0) screen = size;
+  bool shown = true;
   if (ui_->prepare(world, screen)) {
     // A splash or loading screen hides the view entirely.
+  } else if (!engine::viewCamera(world)) {
+    // Nothing to see in 3D (the world before its first scene): the pass
+    // waits until a scene has a camera.
+    clear();
+    shown = false;
   } else if (!sceneReady()) {
     clear();
   } else if (float scale = renderScale(); scale < 0.999f) {
@@ -84,6 +91,7 @@ void GlRenderer::draw(const engine::World& world, const engine::FrameInfo& frame
   }
   ui_->draw(w, h);
   if (frame.held) ui_->drawHeld(w, h);
+  return shown;
 }
 
 bool GlRenderer::sceneReady() {
@@ -98,9 +106,11 @@ bool GlRenderer::sceneReady() {
 
 void GlRenderer::render(const engine::World& world, const engine::FrameInfo& frame) {
   lastFrame_ = frame;
-  if (ready_ && framesDrawn_ < 2 && ++framesDrawn_ == 2) sceneReady();
+  // The 3D pass is made on the frame after the first picture (a player's
+  // splash), so that the splash does not wait for its shaders.
+  if (ready_ && shownFrames_ == 1) sceneReady();
   if (pacer_) pacer_->beforeFrame();
-  draw(world, frame);
+  if (draw(world, frame) && shownFrames_ < 2) ++shownFrames_;
   window_.swap();
   if (pacer_) pacer_->afterFrame();
 }

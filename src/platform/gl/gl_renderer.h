@@ -38,10 +38,11 @@ class GlRenderer : public engine::RenderBackend {
   int drawnGeneratedParts() const;
 
  private:
-  void draw(const engine::World& world, const engine::FrameInfo& frame);
+  // False when there was nothing to show (no camera and no screen-filling UI).
+  bool draw(const engine::World& world, const engine::FrameInfo& frame);
   // The 3D pass (its shaders, meshes and textures) is made when a frame
-  // first shows a view, or at the second frame: a splash draws without it,
-  // a tenth of a second sooner.
+  // first shows a view, or on the frame after the first picture: a splash
+  // draws without it, a tenth of a second sooner.
   bool sceneReady();
 
   Window& window_;
@@ -51,7 +52,7 @@ class GlRenderer : public engine::RenderBackend {
   bool ready_ = false;
   bool sceneTried_ = false;
   bool sceneMade_ = false;
-  int framesDrawn_ = 0;
+  int shownFrames_ = 0;
   std::unique_ptr<ScenePass> scene_;
   std::unique_ptr<UiPass> ui_;
   std::unique_ptr<ScaledTarget> target_;
