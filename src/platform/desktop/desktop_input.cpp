@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/input/pad_buttons.h"
 #include "engine/runtime.h"
@@ -61,6 +62,13 @@ const char* padButtonName(Uint8 button) {
     default:
       return nullptr;
   }
+}
+
+// The pad's button by its name; invalid for none.
+int padButtonOf(const char* name) {
+  for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+    if (const char* n = padButtonName(Uint8(b)); n && name && std::string_view(n) == name) return b;
+  return SDL_CONTROLLER_BUTTON_INVALID;
 }
 
 // Pad buttons stand for the keys that do the same (see kPadButtons).
@@ -182,8 +190,13 @@ void DesktopInput::inject(const engine::InputEvent& ev) {
     case T::KeyDown:
     case T::KeyUp:
       if (ev.fromPad) {
-        rt_.input().apply(ev);  // a pad's button: no pad to speak for, as for its axes
-        return;
+        // A pad's button, queued as a pad sends it: its first button for the key.
+        const int button = padButtonOf(engine::padButtonFor(ev.key));
+        if (button == SDL_CONTROLLER_BUTTON_INVALID) return;
+        e.type = ev.type == T::KeyDown ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        e.cbutton.button = Uint8(button);
+        e.cbutton.state = ev.type == T::KeyDown ? SDL_PRESSED : SDL_RELEASED;
+        break;
       }
       e.type = ev.type == T::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
       e.key.windowID = window;
