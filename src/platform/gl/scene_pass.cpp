@@ -510,8 +510,10 @@ void ScenePass::draw(const engine::World& world, int width, int height,
   else
     shadows_.clear();
   const SceneView& v = view_;
-  // Every pixel is covered by a mesh or the sky: only depth needs clearing.
-  glClear(GL_DEPTH_BUFFER_BIT);
+  // What neither a mesh nor the sky's dome covers is the far land under the
+  // haze.
+  glClearColor(v.below.r, v.below.g, v.below.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glEnable(GL_CULL_FACE);

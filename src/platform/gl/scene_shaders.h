@@ -105,16 +105,17 @@ void main() {
 )";
 
 // The sky behind everything: a gradient from the sky's colour, the sun's
-// glow, drawn at the far plane after the scene so hidden pixels cost nothing.
+// glow, drawn at the far plane after the scene so hidden pixels cost little.
+// It is a dome down to a little below the horizon, where the sky has become
+// the far land's colour: what lies under it is cleared to that colour, and
+// never rasterised twice.
 inline constexpr const char* kSkyVertex = R"(
-uniform vec3 uForward;
-uniform vec3 uRight;
-uniform vec3 uUp;
+layout(location = 0) in vec3 aDir;
+uniform mat4 uViewRotProj;
 out vec3 vRay;
 void main() {
-  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  vRay = uForward + p.x * uRight + p.y * uUp;
-  gl_Position = vec4(p, 1.0, 1.0);
+  vRay = aDir;
+  gl_Position = (uViewRotProj * vec4(aDir, 1.0)).xyww;
 }
 )";
 

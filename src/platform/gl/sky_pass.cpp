@@ -51,7 +51,26 @@ std::vector<std::uint8_t> cloudNoise() {
 bool SkyPass::create(bool gles, std::string& error) {
   if (!sky_.build(gles, shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
   if (!stars_.build(gles, shaders::kStarVertex, shaders::kStarFragment, error)) return false;
-  emptyVao_ = makeVertexArray();
+  // The dome: a fan from the zenith to a ring under the horizon. Each pixel's
+  // ray is interpolated across a flat triangle of directions, which is
+  // exactly the ray through that pixel.
+  std::vector<float> dome{0, 1, 0};
+  const int segments = 32;
+  const float foot = kDomeFoot, round = std::sqrt(1 - foot * foot);
+  for (int i = 0; i <= segments; ++i) {
+    float a = 6.2831853f * float(i) / segments;
+    dome.insert(dome.end(), {round * std::cos(a), foot, round * std::sin(a)});
+  }
+  domeCount_ = int(dome.size() / 3);
+  domeVao_ = makeVertexArray();
+  domeBuffer_ = makeBuffer();
+  glBindVertexArray(domeVao_.get());
+  glBindBuffer(GL_ARRAY_BUFFER, domeBuffer_.get());
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(dome.size() * sizeof(float)), dome.data(),
+               GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glBindVertexArray(0);
   // Stars spread evenly over the upper sky (a golden-angle spiral), with a
   // fixed scatter of brightness, the same every night.
   std::vector<float> stars;
@@ -98,10 +117,7 @@ void SkyPass::draw(const SceneView& v) {
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   sky_.use();
-  float sx = v.tanHalfY * v.aspect, sy = v.tanHalfY;
-  glUniform3f(sky_.uniform("uForward"), v.forward.x, v.forward.y, v.forward.z);
-  glUniform3f(sky_.uniform("uRight"), v.right.x * sx, v.right.y * sx, v.right.z * sx);
-  glUniform3f(sky_.uniform("uUp"), v.up.x * sy, v.up.y * sy, v.up.z * sy);
+  glUniformMatrix4fv(sky_.uniform("uViewRotProj"), 1, GL_FALSE, v.viewRotProj.data());
   glUniform3f(sky_.uniform("uZenith"), v.zenith.r, v.zenith.g, v.zenith.b);
   glUniform3f(sky_.uniform("uHorizon"), v.horizon.r, v.horizon.g, v.horizon.b);
   glUniform3f(sky_.uniform("uBelow"), v.below.r, v.below.g, v.below.b);
@@ -118,8 +134,8 @@ void SkyPass::draw(const SceneView& v) {
     glBindTexture(GL_TEXTURE_2D, cloudNoise_.get());
     glActiveTexture(GL_TEXTURE0);
   }
-  glBindVertexArray(emptyVao_.get());
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(domeVao_.get());
+  glDrawArrays(GL_TRIANGLE_FAN, 0, domeCount_);
   if (v.stars) {
     stars_.use();
     glUniformMatrix4fv(stars_.uniform("uViewRotProj"), 1, GL_FALSE, v.viewRotProj.data());

@@ -13,13 +13,18 @@ namespace platform {
 // covers pay for it.
 class SkyPass {
  public:
+  // How far below the horizon the dome reaches (the sine of the angle): the
+  // sky is wholly the far land's colour there, as is all that lies under it.
+  static constexpr float kDomeFoot = -0.2f;
+
   bool create(bool gles, std::string& error);
   void draw(const SceneView& view);
 
  private:
   ShaderProgram sky_, stars_;
-  GlVertexArray emptyVao_, starVao_;
-  GlBuffer starBuffer_;
+  GlVertexArray domeVao_, starVao_;
+  GlBuffer domeBuffer_, starBuffer_;
+  int domeCount_ = 0;
   GlTexture cloudNoise_;
   int starCount_ = 0;
 };
