@@ -26,7 +26,11 @@ int LevelGoalLine::shownLevel() const {
 }
 
 void LevelGoalLine::update() {
-  line->text = state::levelLineOf(shownLevel());
+  // Written when the level changes, not each frame.
+  const int level = shownLevel();
+  if (level == told_ && !line->text.empty()) return;
+  told_ = level;
+  line->text = state::levelLineOf(level);
 }
 
 }  // namespace game

@@ -19,6 +19,9 @@ class LevelGoalLine : public engine::Behaviour {
   void update() override;
   // The level the line tells of now.
   int shownLevel() const;
+
+ private:
+  int told_ = 0;  // the level the line was last written for
 };
 
 }  // namespace game
