@@ -1,7 +1,8 @@
 // What a drawn frame of the real level costs on this machine's GL, against a
 // fixed reference workload; with the time to the first frame and peak memory.
 //   render_bench [FRAMES] [LEVEL]; BENCH_GENERATED=1 adds large generated
-// ground; BENCH_SHOT=FILE keeps a picture of the level
+// ground; BENCH_SHOT=FILE keeps a picture of the level; BENCH_STAGES=1 prints
+// the time and the memory at each stage of the start
 #include <sys/resource.h>
 
 #include <chrono>
@@ -25,14 +26,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-long rssKb() {
-  FILE* f = std::fopen("/proc/self/statm", "r");
-  long pages = 0, resident = 0;
-  if (f) {
-    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(f);
+// Resident memory now, and how much of it is pages of files (the program's
+// and the driver's libraries) rather than memory of the process's own.
+std::string resident() {
+  FILE* f = std::fopen("/proc/self/status", "r");
+  long total = 0, files = 0;
+  char line[256];
+  while (f && std::fgets(line, sizeof line, f)) {
+    std::sscanf(line, "VmRSS: %ld", &total);
+    std::sscanf(line, "RssFile: %ld", &files);
   }
-  return resident * 4;
+  if (f) std::fclose(f);
+  return std::to_string(total) + " kB (" + std::to_string(files) + " kB of files)";
 }
 
 double msSince(Clock::time_point t) {
@@ -64,7 +69,7 @@ int main(int argc, char** argv) {
   wo.vsync = false;
   auto window = platform::Window::open(wo, error);
   if (std::getenv("BENCH_STAGES"))
-    std::fprintf(stderr, "window %.1f ms %ld kB\n", msSince(start), rssKb());
+    std::fprintf(stderr, "window %.1f ms %s\n", msSince(start), resident().c_str());
   if (!window) {
     std::fprintf(stderr, "render_bench: %s\n", error.c_str());
     return 1;
@@ -80,13 +85,13 @@ int main(int argc, char** argv) {
   }
   engine::Runtime& rt = game->runtime();
   if (std::getenv("BENCH_STAGES"))
-    std::fprintf(stderr, "game %.1f ms %ld kB\n", msSince(start), rssKb());
+    std::fprintf(stderr, "game %.1f ms %s\n", msSince(start), resident().c_str());
   rt.setScreenSize(window->pixelSize());
   auto renderer = std::make_unique<platform::GlRenderer>(*window, rt);
   platform::GlRenderer& gl = *renderer;
   if (std::getenv("BENCH_STAGES")) {
     glFinish();
-    std::fprintf(stderr, "renderer %.1f ms %ld kB\n", msSince(start), rssKb());
+    std::fprintf(stderr, "renderer %.1f ms %s\n", msSince(start), resident().c_str());
   }
   rt.setRenderer(std::move(renderer));
   game->boot();
@@ -94,6 +99,7 @@ int main(int argc, char** argv) {
   rt.frame();  // and draws it
   glFinish();
   double firstFrameMs = msSince(start);
+  if (std::getenv("BENCH_STAGES")) std::fprintf(stderr, "splash %s\n", resident().c_str());
   if (!game->readScenes(error)) {
     std::fprintf(stderr, "render_bench: %s\n", error.c_str());
     return 1;
@@ -150,7 +156,7 @@ int main(int argc, char** argv) {
     std::printf("generated first   %.1f ms picture (%.1f ms the next), %.1f ms game frame\n",
                 uploadMs, againMs, stepMs);
   }
-  if (std::getenv("BENCH_STAGES")) std::fprintf(stderr, "level %ld kB\n", rssKb());
+  if (std::getenv("BENCH_STAGES")) std::fprintf(stderr, "level %s\n", resident().c_str());
   engine::FrameInfo info;
   double levelFps = framesPerSecond(frames, [&](int) { rt.frame(); });
   double drawFps = framesPerSecond(frames, [&](int) { gl.render(rt.world(), info); });
