@@ -135,6 +135,9 @@ engine::Routine GameManager::MenuState() {
 }
 
 void GameManager::Pause() {
+  // A level that is over has nothing to pause: its resume would bring the
+  // bus back and start the clock under the success card or the ending.
+  if (completed_ || fail) return;
   // The back key on the pause screen resumes; during the cover it waits.
   if (paused_) {
     if (pausePanel->activeSelf()) Resume();
