@@ -97,6 +97,21 @@ class RendererFixture : public ::testing::Test {
     renderer = std::make_unique<platform::GlRenderer>(*window, e.rt);
   }
 
+  // A still burst of twelve magenta puffs left of the box, at (77, 77) or so
+  // on screen.
+  engine::ParticleSystem& spawnBurst() {
+    auto& burst = e.spawn("Burst", nullptr, false);
+    burst.setPosition({-3, 1.5f, 0});
+    auto& ps = burst.addComponent<engine::ParticleSystem>();
+    ps.rate = 0;
+    ps.bursts = {{0, 12}};
+    ps.startSpeed = 0;
+    ps.startSize = 1.5f;
+    ps.startColor = {1, 0.1f, 1, 1};
+    e.rt.world().awaken(burst);
+    return ps;
+  }
+
   Picture shot(bool held) {
     renderer->render(e.rt.world(), {held});
     // A file of this test's own: CTest runs the tests of this fixture side by
@@ -224,15 +239,7 @@ TEST_F(RendererFixture, AtHalfRenderScaleThePictureIsTheSameInTheLarge) {
 
 TEST_F(RendererFixture, ABurstOfParticlesShowsWhereItWasEmittedAndNowhereElse) {
   Picture before = shot(false);
-  auto& burst = e.spawn("Burst", nullptr, false);
-  burst.setPosition({-3, 1.5f, 0});
-  auto& ps = burst.addComponent<engine::ParticleSystem>();
-  ps.rate = 0;
-  ps.bursts = {{0, 12}};
-  ps.startSpeed = 0;
-  ps.startSize = 1.5f;
-  ps.startColor = {1, 0.1f, 1, 1};
-  e.rt.world().awaken(burst);
+  engine::ParticleSystem& ps = spawnBurst();
   e.frames(2);
   ASSERT_EQ(ps.particles().size(), 12u);
   Picture after = shot(false);
@@ -253,15 +260,7 @@ TEST_F(RendererFixture, ABurstOfParticlesShowsWhereItWasEmittedAndNowhereElse) {
 TEST_F(RendererFixture, ACheaperQualityLeavesOutWhatItTurnsOff) {
   engine::World& w = e.rt.world();
   w.find("Box")->addComponent<engine::Rigidbody>();
-  auto& burst = e.spawn("Burst", nullptr, false);
-  burst.setPosition({-3, 1.5f, 0});
-  auto& ps = burst.addComponent<engine::ParticleSystem>();
-  ps.rate = 0;
-  ps.bursts = {{0, 12}};
-  ps.startSpeed = 0;
-  ps.startSize = 1.5f;
-  ps.startColor = {1, 0.1f, 1, 1};
-  w.awaken(burst);
+  spawnBurst();
   auto& far = e.spawn("Far");
   far.setPosition({25, 12, 130});
   auto& fr = far.addComponent<engine::MeshRenderer>();
