@@ -2,7 +2,8 @@
 // fixed reference workload; with the time to the first frame and peak memory.
 //   render_bench [FRAMES] [LEVEL]; BENCH_GENERATED=1 adds large generated
 // ground; BENCH_SHOT=FILE keeps a picture of the level; BENCH_STAGES=1 prints
-// the time and the memory at each stage of the start
+// the time and the memory at each stage of the start; BENCH_SMAPS=FILE keeps
+// the process's map of memory at its peak, to see which library holds what
 #include <sys/resource.h>
 
 #include <chrono>
@@ -21,6 +22,7 @@
 #include "platform/gl/gl_renderer.h"
 #include "reference_workload.h"
 #include "state/graphics_settings.h"
+#include "state/keys.h"
 
 namespace {
 
@@ -38,6 +40,16 @@ std::string resident() {
   }
   if (f) std::fclose(f);
   return std::to_string(total) + " kB (" + std::to_string(files) + " kB of files)";
+}
+
+void copyFile(const char* from, const char* to) {
+  FILE* in = std::fopen(from, "r");
+  FILE* out = std::fopen(to, "w");
+  char buffer[4096];
+  for (size_t n; in && out && (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+    std::fwrite(buffer, 1, n, out);
+  if (in) std::fclose(in);
+  if (out) std::fclose(out);
 }
 
 double msSince(Clock::time_point t) {
@@ -112,6 +124,8 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 120; ++i) rt.frame();
   double menuFps = framesPerSecond(frames, [&](int) { rt.frame(); });
 
+  // A returning player: the first run's note on the keys is not in the way.
+  rt.store().setInt(state::keys::controlsShown, 1);
   game::MainMenu::levelNo = level;
   auto loadStart = Clock::now();
   rt.scenes().load(2);
@@ -186,6 +200,11 @@ int main(int argc, char** argv) {
         lampsFps = framesPerSecond(frames, [&](int) { gl.render(rt.world(), info); });
       }
 
+  // The game's own peak as a player meets it, at the one quality picked.
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const double pickedPeakMb = usage.ru_maxrss / 1024.0;
+
   // The same at each quality the player can choose, the picked one last
   // again so that what follows sees it.
   double qualityFps[3] = {};
@@ -197,7 +216,7 @@ int main(int argc, char** argv) {
   rt.setRenderQuality(state::renderQualityOf(picked));
 
   // The game's own peak, before the yardstick's shaders add theirs.
-  rusage usage{};
+  if (const char* smaps = std::getenv("BENCH_SMAPS")) copyFile("/proc/self/smaps", smaps);
   getrusage(RUSAGE_SELF, &usage);
 
   auto reference = ReferenceWorkload::create(window->gles(), int(window->pixelSize().x),
@@ -235,7 +254,8 @@ int main(int argc, char** argv) {
   std::printf("reference         %.1f fps (2,000 lit boxes + 200 sprites)\n", refFps);
   std::printf("bare frame        %.1f fps (clear and swap only)\n", bareFps);
   std::printf("level / reference %.2f\n", levelFps / refFps);
-  std::printf("peak RSS          %.1f MB (the game, before the reference)\n",
+  std::printf("peak RSS          %.1f MB (the game at the picked quality)\n", pickedPeakMb);
+  std::printf("peak RSS, all    %.1f MB (after drawing each quality, before the reference)\n",
               usage.ru_maxrss / 1024.0);
   return 0;
 }
