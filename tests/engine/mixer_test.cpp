@@ -55,6 +55,33 @@ TEST(Mixer, PitchChangesTheRate) {
   EXPECT_EQ(normal.playing(), 1);
 }
 
+TEST(Mixer, AClipKeptAtHalfRateHoldsHalfTheSamplesAndPlaysAsLong) {
+  engine::SoundRecipe tune;
+  tune.name = "tune";
+  tune.length = 0.4f;
+  tune.voices.push_back({});
+  tune.voices.back().freq = 50;
+  engine::SoundRecipe half = tune;
+  half.halfRate = true;
+  engine::ClipBank full(kRate), halved(kRate);
+  full.add(tune);
+  halved.add(half);
+  EXPECT_EQ(halved.samples(0).size() * 2, full.samples(0).size());
+  engine::Mixer a(full), b(halved);
+  a.play(1, 0, 1, 1, false);
+  b.play(1, 0, 1, 1, false);
+  // Both still sound just before the clip's 400 ms are out, and both end after.
+  auto early = render(a, 380), late = render(b, 380);
+  EXPECT_EQ(b.playing(), 1);
+  EXPECT_NEAR(loudest(early), loudest(late), 0.05f);
+  render(a, 40);
+  render(b, 40);
+  render(a, 1);
+  render(b, 1);
+  EXPECT_EQ(a.playing(), 0);
+  EXPECT_EQ(b.playing(), 0);
+}
+
 TEST(Mixer, HeldSilencesTheMixAndTheSoundGoesOnAfter) {
   auto bank = steady(200);
   engine::Mixer m(bank);

@@ -133,6 +133,8 @@ TEST(SoundRecipes, RecipesPastWhatTheSynthCanRenderAreRefusedAtTheirLine) {
       {"too many pattern steps",
        "  length: 120\n  voices: [{step: 0.01, repeat: 4000, pattern: [-, -, -, -, -, -]}]\n", 5,
        "notes and steps"},
+      {"a half rate that is not a yes or no", "  length: 1\n  halfRate: often\n", 6,
+       "halfRate must be true or false"},
   };
   for (const Case& c : cases) {
     std::vector<engine::SceneError> errors;

@@ -59,8 +59,15 @@ void Mixer::apply(const Command& c) {
                                                         });
     }
     const auto& samples = clips_.samples(c.clip);
-    *slot = Voice{c.voice, samples.data(),           samples.size(),          0,
-                  0,       std::max(0.0f, c.volume), std::max(0.0f, c.pitch), c.loop,
+    *slot = Voice{c.voice,
+                  samples.data(),
+                  samples.size(),
+                  0,
+                  0,
+                  std::max(0.0f, c.volume),
+                  std::max(0.0f, c.pitch),
+                  clips_.step(c.clip),
+                  c.loop,
                   false};
     return;
   }
@@ -88,7 +95,7 @@ float Mixer::next(Voice& v) {
   else if (v.gain > v.target)
     v.gain = std::max(v.target, v.gain - ramp_);
   s *= v.gain;
-  v.position += v.pitch;
+  v.position += double(v.pitch) * v.step;
   if (v.position >= double(v.size)) {
     if (v.loop) {
       v.position = std::fmod(v.position, double(v.size));

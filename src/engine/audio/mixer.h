@@ -50,6 +50,7 @@ class Mixer {
     float gain = 0;    // now, ramped towards target so changes never click
     float target = 0;  // 0 with `stopping`: fading out to free the slot
     float pitch = 1;
+    float step = 1;  // the clip's own: below 1 for one kept at a lower rate
     bool loop = false;
     bool stopping = false;
   };

@@ -162,7 +162,7 @@ SoundVoice voice(const YAML::Node& n, float beat) {
 
 SoundRecipe recipe(const std::string& name, const YAML::Node& n) {
   if (!n.IsMap()) fail(n, "a recipe is a map of its fields");
-  checkKeys(n, {"length", "tempo", "beats", "loop", "gain", "voices"}, "recipe");
+  checkKeys(n, {"length", "tempo", "beats", "loop", "halfRate", "gain", "voices"}, "recipe");
   SoundRecipe r;
   r.name = name;
   float beat = 1;
@@ -187,6 +187,13 @@ SoundRecipe recipe(const std::string& name, const YAML::Node& n) {
       r.loop = n["loop"].as<bool>();
     } catch (const YAML::Exception&) {
       fail(n["loop"], "loop must be true or false");
+    }
+  }
+  if (n["halfRate"]) {
+    try {
+      r.halfRate = n["halfRate"].as<bool>();
+    } catch (const YAML::Exception&) {
+      fail(n["halfRate"], "halfRate must be true or false");
     }
   }
   if (n["gain"]) r.gain = upTo(n["gain"], "gain", kMaxGain, "");

@@ -35,6 +35,9 @@ struct SoundRecipe {
   std::string name;
   float length = 1;   // seconds
   bool loop = false;  // rendered to wrap round seamlessly
+  // Kept at half the device's rate, read back between its samples: music,
+  // long and soft, loses little of what the ear hears and half its memory.
+  bool halfRate = false;
   float gain = 1;
   std::vector<SoundVoice> voices;
   // Where it was read, for what is said about it later.
