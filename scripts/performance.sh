@@ -38,6 +38,8 @@ field() { echo "$1" | awk -v k="$2" 'index($0, k) == 1 { sub(k, ""); print $1 " 
   echo "Made by \`bash scripts/performance.sh\` on $(date -u +%Y-%m-%d), on $(nproc) cores"
   echo "($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')); the drawn"
   echo "figures on two of them with Mesa's software renderer, 1280x720 offscreen."
+  echo "The budgets, where a frame's time and the memory go, and what was tried,"
+  echo "are measured by hand in [performance-budgets.md](performance-budgets.md)."
   echo
   echo "## Logic and physics (one core, \`level_bench\`)"
   echo
@@ -60,15 +62,20 @@ field() { echo "$1" | awk -v k="$2" 'index($0, k) == 1 { sub(k, ""); print $1 " 
   echo "| level, game and picture | $(field "$l3" "level 3 frame") | $(field "$l8" "level 8 frame") |"
   echo "| level, picture only | $(field "$l3" "level 3 picture") | $(field "$l8" "level 8 picture") |"
   echo "| level, headlamps on | $(field "$l3" "level 3 lamps on") | $(field "$l8" "level 8 lamps on") |"
-  for k in "reference" "bare frame" "peak RSS"; do
+  for k in "reference" "bare frame"; do
     echo "| $k | $(field "$l3" "$k") | $(field "$l8" "$k") |"
   done
+  echo "| peak RSS, at the quality picked | $(field "$l3" "peak RSS ") | $(field "$l8" "peak RSS ") |"
+  echo "| peak RSS, after all three | $(field "$l3" "peak RSS, all") | $(field "$l8" "peak RSS, all") |"
   echo
   echo "The reference draws 2,000 lit boxes in one call and 200 sprites; the bare"
   echo "frame only clears and swaps, which is what the window and driver cost."
   echo "(Headlamps show, and cost, only under a night sky, so level 3's row is the"
   echo "daylight picture again.) The level is measured as it is driven, after its"
-  echo "first pop-up is closed."
+  echo "first pop-up is closed, by a player who has seen the keys' note before."
+  echo "The peak memory is the game's (no sound: the bench opens no sound device),"
+  echo "first as a player meets it at the quality picked, then after the level was"
+  echo "also drawn at the other two qualities."
   echo
   echo "## The picture at each graphics quality (two cores, \`render_bench\`)"
   echo
