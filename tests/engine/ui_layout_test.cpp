@@ -297,7 +297,11 @@ TEST(ShippedScreens, ShowEverythingOnScreenWithoutControlsOverlapping) {
                           {800, 600},
                           {least * 16 / 9, least},
                           {app::WindowRequest::kMinWidth, app::WindowRequest::kMinWidth * 3.0f / 4},
-                          {least * 21 / 9, least}};
+                          {least * 21 / 9, least},
+                          // A tablet, a wide desktop and a phone held sideways.
+                          {1024, 768},
+                          {2520, 1080},
+                          {844, 390}};
 
   for (const Moment& m : moments()) {
     // The level as it is before a level's own steps: no pop-up, no controls.
@@ -424,6 +428,56 @@ TEST(ShippedScreens, ShowEverythingOnScreenWithoutControlsOverlapping) {
                           << pathOf(*p->object);
       }
     }
+  }
+  game::MainMenu::levelNo = levelBefore;
+  engine::Log::get().toStderr();
+}
+
+// How large the player's HUD is really drawn at each window: the whole of
+// a small request everywhere, and at least as much of a large one as the
+// level's layout gives today, so that no layout change quietly takes it back.
+// A shortfall names the two elements that would meet (or the one that would
+// leave the screen) just past the factor reached.
+TEST(ShippedScreens, HudReachesItsSize) {
+  engine::Log::get().toNowhere();
+  const std::int32_t levelBefore = game::MainMenu::levelNo;
+  app::GameOptions options;
+  options.memoryStore = true;
+  options.openLinks = false;
+  std::string error;
+  auto game = app::Game::create(options, error);
+  ASSERT_TRUE(game) << error;
+  engine::Runtime& rt = game->runtime();
+  struct Case {
+    Vec2 screen;
+    float hud, least;
+  } cases[] = {
+      {{1280, 720}, 0.8f, 0.8f},   {{1024, 768}, 0.8f, 0.8f},   {{2520, 1080}, 0.8f, 0.8f},
+      {{844, 390}, 0.8f, 0.8f},    {{640, 360}, 0.8f, 0.8f},    {{1280, 720}, 1.3f, 1.169f},
+      {{1024, 768}, 1.3f, 1.024f}, {{2520, 1080}, 1.3f, 1.02f}, {{844, 390}, 1.3f, 1.06f},
+      {{640, 360}, 1.3f, 1.03f},
+  };
+  for (const Case& k : cases) {
+    game::MainMenu::levelNo = 0;
+    rt.store().setFloat(state::keys::hudScale, k.hud);
+    ASSERT_TRUE(rt.scenes().load(2));
+    rt.frame();
+    rt.frame();
+    engine::UiLayout layout;
+    layout.build(rt.world(), k.screen);
+    GameObject* hud = findPath(rt.world(), "Canvas");
+    ASSERT_TRUE(hud);
+    const engine::FitLimit fit = layout.fitOf(*hud);
+    std::ostringstream held;
+    held << "the HUD at " << k.hud << " on " << k.screen.x << "x" << k.screen.y << " reaches "
+         << fit.factor;
+    if (fit.first)
+      held << ", held by " << pathOf(*fit.first)
+           << (fit.second ? " meeting " + pathOf(*fit.second) : std::string(" at the edge"));
+    if (k.hud > 1)
+      EXPECT_TRUE(fit.factor >= k.least - 0.001f && fit.factor <= k.hud + 0.001f) << held.str();
+    else
+      EXPECT_NEAR(fit.factor, k.hud, 0.001f) << held.str();
   }
   game::MainMenu::levelNo = levelBefore;
   engine::Log::get().toStderr();

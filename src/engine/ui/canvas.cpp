@@ -8,6 +8,8 @@ const ClassInfo& Canvas::staticClass() {
                                     .field("match", &Canvas::match)
                                     .field("sortOrder", &Canvas::sortOrder)
                                     .field("sizeFactor", &Canvas::sizeFactor)
+                                    .property("shownFactor", {FieldKind::Float},
+                                              [](const Canvas& c) { return Value(c.shownFactor); })
                                     .build();
   return info;
 }

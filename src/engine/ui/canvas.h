@@ -19,6 +19,9 @@ class Canvas : public Component {
   // one of them would meet another or leave the screen, and never under the
   // text floor.
   float sizeFactor = 1;
+  // The size factor the last layout of the screen drew it at: sizeFactor as
+  // far as it fits (scripts read it; the layout writes it).
+  float shownFactor = 1;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/components/slider.h"
 #include "engine/input/input.h"
 #include "engine/object.h"
+#include "engine/ui/canvas.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -37,6 +38,8 @@ const UiLayout& UiEvents::relayout(const World& world, Vec2 screen) {
 
 void UiEvents::process(World& world, const Input& input, Vec2 screen) {
   layout_.build(world, screen);
+  for (GameObject* o : layout_.canvases())
+    o->component<Canvas>().shownFactor = layout_.fitOf(*o).factor;
   // Looks are remade from this frame's pointers.
   for (Component* c : world.componentsOf(Button::staticClass())) {
     auto& b = static_cast<Button&>(*c);

@@ -59,8 +59,17 @@ void overlapSet(const GrowingRect& a, const GrowingRect& b, float& lo, float& hi
 
 }  // namespace
 
-float fittingFactor(const std::vector<GrowingRect>& rects, Vec2 screen, float want) {
-  float t = want;
+FitLimit fitLimit(const std::vector<GrowingRect>& rects, Vec2 screen, float want) {
+  FitLimit limit{want};
+  float& t = limit.factor;
+  // t only ever moves back towards 1, so the last thing that moved it is what stops it.
+  auto stop = [&](float lo, float hi, const GrowingRect& a, const GrowingRect* b) {
+    const float next = stopBefore(lo, hi, t);
+    if (next == t) return;
+    t = next;
+    limit.first = a.object;
+    limit.second = b ? b->object : nullptr;
+  };
   for (std::size_t i = 0; i < rects.size(); ++i) {
     const GrowingRect& a = rects[i];
     // Leaving the screen: each edge crossing its side is met at one factor
@@ -72,7 +81,7 @@ float fittingFactor(const std::vector<GrowingRect>& rects, Vec2 screen, float wa
       auto outside = [&](float a0, float a1) {  // a0 + a1 t > 0 is off the screen
         float lo = -kInf, hi = kInf;
         narrow(a0, a1, lo, hi);
-        t = stopBefore(lo, hi, t);
+        stop(lo, hi, a, nullptr);
       };
       outside(-a.left[0], -a.left[1]);
       outside(-a.top[0], -a.top[1]);
@@ -89,10 +98,10 @@ float fittingFactor(const std::vector<GrowingRect>& rects, Vec2 screen, float wa
       if (!meet || overlapAt(a, b, 1)) continue;
       float lo, hi;
       overlapSet(a, b, lo, hi);
-      t = stopBefore(lo, hi, t);
+      stop(lo, hi, a, &b);
     }
   }
-  return t;
+  return limit;
 }
 
 }  // namespace engine

@@ -20,13 +20,26 @@ struct GrowingRect {
   const GameObject* layer = nullptr;           // none: the screen's own
   bool layerShown = true;
   const GameObject* group = nullptr;
+  const GameObject* object = nullptr;  // the element itself, to say what is in the way
   bool piece = false;
   bool control = false;
+};
+
+// How far a fit went, and what stopped it there: the element that would
+// leave the screen (second is null), or the two that would meet; both null
+// when nothing was in the way.
+struct FitLimit {
+  float factor = 1;
+  const GameObject* first = nullptr;
+  const GameObject* second = nullptr;
 };
 
 // How far the factor may go from 1 towards want (either way) before two
 // elements of one layer that lie apart at 1 would meet, or one that is on the
 // screen at 1 would leave it: want itself when nothing is in the way.
-float fittingFactor(const std::vector<GrowingRect>& rects, Vec2 screen, float want);
+FitLimit fitLimit(const std::vector<GrowingRect>& rects, Vec2 screen, float want);
+inline float fittingFactor(const std::vector<GrowingRect>& rects, Vec2 screen, float want) {
+  return fitLimit(rects, screen, want).factor;
+}
 
 }  // namespace engine

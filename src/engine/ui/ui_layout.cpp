@@ -59,7 +59,7 @@ void UiLayout::build(const World& world, Vec2 screen) {
     float scale = std::exp(std::log(sx) * (1 - m) + std::log(sy) * m);
     float floor = 0;
     if (float smallest = smallestText(*o); smallest > 0) floor = kSmallestTextPixels / smallest;
-    scales_.push_back({std::max(scale, floor), floor, 0});
+    scales_.push_back({std::max(scale, floor), floor, 0, {}});
   }
   fitSizeFactors();
   for (std::size_t c = 0; c < canvases_.size(); ++c) {
@@ -97,6 +97,7 @@ void UiLayout::fitSizeFactors() {
     const float want = sizeFactorOf(canvas);
     if (want == 1) {
       scales_[c].factor = 1;
+      scales_[c].limit = {};
       continue;
     }
     growing_.clear();
@@ -109,10 +110,13 @@ void UiLayout::fitSizeFactors() {
       for (int i = 0; i < root.childCount(); ++i)
         collect(root.child(i), full, s, grows, nullptr, nullptr);
     }
-    const float t = fitted(want);
+    const FitLimit limit = fitted(want);
     for (std::size_t d = 0; d < canvases_.size(); ++d) {
       const Canvas& other = canvases_[d]->component<Canvas>();
-      if (sizeFactorOf(other) == want) scales_[d].factor = t;
+      if (sizeFactorOf(other) == want) {
+        scales_[d].factor = limit.factor;
+        scales_[d].limit = limit;
+      }
     }
   }
 }
@@ -120,7 +124,7 @@ void UiLayout::fitSizeFactors() {
 // The fit of the elements just collected. Their places change far more
 // rarely than frames are drawn, so the last few fits are kept by a digest of
 // what they were made from.
-float UiLayout::fitted(float want) {
+FitLimit UiLayout::fitted(float want) {
   std::uint64_t digest = 1469598103934665603ull;
   auto mix = [&digest](const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
@@ -137,13 +141,14 @@ float UiLayout::fitted(float want) {
     mix(&flags, 1);
     mix(&r.layer, sizeof r.layer);
     mix(&r.group, sizeof r.group);
+    mix(&r.object, sizeof r.object);
   }
   for (const Fit& f : fits_)
-    if (f.digest == digest) return f.factor;
-  const float t = fittingFactor(growing_, screen_, want);
+    if (f.digest == digest) return f.limit;
+  const FitLimit limit = fitLimit(growing_, screen_, want);
   if (fits_.size() >= 4) fits_.erase(fits_.begin());
-  fits_.push_back({digest, t});
-  return t;
+  fits_.push_back({digest, limit});
+  return limit;
 }
 
 // Every element, shown or not, so that nothing showing or hiding changes the
@@ -185,6 +190,7 @@ void UiLayout::collect(const GameObject& o, const GrowingRect& parent, float sca
     return;
   }
   r.group = group ? group : &o;
+  r.object = &o;
   r.piece = !group;
   r.control = isPressed(o);
   if (r.piece || r.control) growing_.push_back(r);
@@ -217,6 +223,12 @@ bool isWithin(const GameObject* inner, const GameObject& outer) {
   for (const GameObject* a = inner; a; a = a->parent().tryGet())
     if (a == &outer) return true;
   return false;
+}
+
+FitLimit UiLayout::fitOf(const GameObject& canvas) const {
+  for (std::size_t c = 0; c < canvases_.size(); ++c)
+    if (canvases_[c] == &canvas) return scales_[c].limit;
+  return {};
 }
 
 const UiNode* UiLayout::find(const GameObject& object) const {

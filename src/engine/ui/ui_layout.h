@@ -46,22 +46,29 @@ class UiLayout {
   Vec2 screen() const { return screen_; }
   // The element's node, or null when it is not shown on a canvas.
   const UiNode* find(const GameObject& object) const;
+  // The shown canvases, in drawing order.
+  const std::vector<GameObject*>& canvases() const { return canvases_; }
+  // How far the canvas's size factor went and what held it there (factor 1
+  // for a canvas that is not shown or asks for none).
+  FitLimit fitOf(const GameObject& canvas) const;
   // The topmost element that takes presses at that point; null when none does
   // or the point is off the screen.
   const UiNode* hit(Vec2 point) const;
 
  private:
   // A canvas's scale: as the screen gives it (never under the text floor),
-  // the floor, and the share of its size factor that fits (0 until fitted).
+  // the floor, and the share of its size factor that fits (0 until fitted)
+  // with what held it.
   struct CanvasScale {
     float scale, floor, factor;
+    FitLimit limit;
   };
 
   void add(GameObject& o, const Rect& parent, float scale);
   static float sizeFactorOf(const Canvas& canvas);
   static bool isPressed(const GameObject& o);
   void fitSizeFactors();
-  float fitted(float want);
+  FitLimit fitted(float want);
   void collect(const GameObject& o, const GrowingRect& parent, float scale, bool grows,
                const GameObject* layer, const GameObject* group);
   // The smallest text size anywhere under the object, shown or not (so that
@@ -74,7 +81,7 @@ class UiLayout {
   std::vector<GrowingRect> growing_;
   struct Fit {
     std::uint64_t digest;
-    float factor;
+    FitLimit limit;
   };
   std::vector<Fit> fits_;
   Vec2 screen_;
