@@ -6,6 +6,7 @@
 #include "level/game_manager.h"
 #include "level/star_rating.h"
 #include "state/level_records.h"
+#include "world/finish_line.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ const engine::ClassInfo& Finale::staticClass() {
   static const engine::ClassInfo info = engine::ClassBuilder<Finale, engine::Behaviour>("Finale")
                                             .field("view", &Finale::view, engine::kRequired)
                                             .field("total", &Finale::total, engine::kRequired)
+                                            .field("hud", &Finale::hud)
                                             .method("Menu", &Finale::Menu)
                                             .build();
   return info;
@@ -20,6 +22,30 @@ const engine::ClassInfo& Finale::staticClass() {
 
 void Finale::onEnable() {
   view->setActive(true);
+  for (const auto& root : hud)
+    if (engine::GameObject* o = root.tryGet(); o && o->activeSelf()) {
+      o->setActive(false);
+      hidden_.push_back(root);
+    }
+  // The bus the level switched off at its completion stands at the finish
+  // again, in the view over it.
+  const GameManager* level = GameManager::Instance.tryGet();
+  const FinisLine* finish = FinisLine::Instance.tryGet();
+  if (level && finish)
+    if (engine::GameObject* bus = level->Bus1.tryGet())
+      if (const engine::GameObject* place = finish->FinishBusPosition.tryGet())
+        bus_.park(*bus, *place);
+  writeTotal();
+}
+
+void Finale::onDisable() {
+  bus_.release();
+  for (const auto& root : hidden_)
+    if (engine::GameObject* o = root.tryGet()) o->setActive(true);
+  hidden_.clear();
+}
+
+void Finale::writeTotal() {
   int stars = 0;
   float seconds = 0;
   bool allTimed = true;
