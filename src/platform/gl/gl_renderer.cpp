@@ -84,10 +84,10 @@ bool GlRenderer::draw(const engine::World& world, const engine::FrameInfo& frame
   } else if (float scale = renderScale(); scale < 0.999f) {
     int sw = std::max(1, int(w * scale + 0.5f)), sh = std::max(1, int(h * scale + 0.5f));
     target_->bind(sw, sh);
-    scene_->draw(world, sw, sh, rt_.renderQuality());
+    scene_->draw(world, sw, sh, drawnQuality(scale));
     target_->present(w, h);
   } else {
-    scene_->draw(world, w, h, rt_.renderQuality());
+    scene_->draw(world, w, h, drawnQuality(1));
   }
   ui_->draw(w, h);
   if (frame.held) ui_->drawHeld(w, h);
@@ -113,6 +113,12 @@ void GlRenderer::render(const engine::World& world, const engine::FrameInfo& fra
   if (draw(world, frame) && shownFrames_ < 2) ++shownFrames_;
   window_.swap();
   if (pacer_) pacer_->afterFrame();
+}
+
+engine::RenderQuality GlRenderer::drawnQuality(float scale) const {
+  engine::RenderQuality quality = rt_.renderQuality();
+  quality.scale = scale;  // the variable's, when it holds the scale
+  return quality;
 }
 
 float GlRenderer::renderScale() const {

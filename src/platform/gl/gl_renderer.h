@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/backends/render_backend.h"
+#include "engine/render_quality.h"
 
 namespace engine {
 class Runtime;
@@ -40,6 +41,8 @@ class GlRenderer : public engine::RenderBackend {
  private:
   // False when there was nothing to show (no camera and no screen-filling UI).
   bool draw(const engine::World& world, const engine::FrameInfo& frame);
+  // The player's quality, with the scale the 3D view is really drawn at.
+  engine::RenderQuality drawnQuality(float scale) const;
   // The 3D pass (its shaders, meshes and textures) is made when a frame
   // first shows a view, or on the frame after the first picture: a splash
   // draws without it, a tenth of a second sooner.

@@ -503,6 +503,7 @@ void ScenePass::draw(const engine::World& world, int width, int height,
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return;
   }
+  textures_.setHalfDetail(quality.scale < 0.6f);
   collectLights(world);
   collectMeshes(world);
   if (quality.shadows)

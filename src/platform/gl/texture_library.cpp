@@ -20,11 +20,19 @@ void TextureLibrary::create() {
   use("");
 }
 
+void TextureLibrary::setHalfDetail(bool half) {
+  const int skipped = half ? 1 : 0;
+  if (skipped == skipped_ || !array_) return;
+  skipped_ = skipped;
+  allocate(capacity_);
+}
+
 void TextureLibrary::allocate(int layers) {
   capacity_ = layers;
   array_ = makeTexture();
   glBindTexture(GL_TEXTURE_2D_ARRAY, array_.get());
-  glTexStorage3D(GL_TEXTURE_2D_ARRAY, levels_, GL_RGBA8, kSize, kSize, layers);
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, levels_ - skipped_, GL_RGBA8, kSize >> skipped_,
+                 kSize >> skipped_, layers);
   // Nearest between mip levels: most of the look of trilinear for far less
   // work per pixel on a software rasteriser.
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
@@ -42,8 +50,9 @@ void TextureLibrary::paint(int look, int layer) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   int size = kSize;
   for (int l = 0; l < levels_; ++l) {
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, l, 0, 0, layer, size, size, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                    level.data());
+    if (l >= skipped_)
+      glTexSubImage3D(GL_TEXTURE_2D_ARRAY, l - skipped_, 0, 0, layer, size, size, 1, GL_RGBA,
+                      GL_UNSIGNED_BYTE, level.data());
     if (size == 1) break;
     // The next level down: each pixel the mean of four.
     int half = size / 2;

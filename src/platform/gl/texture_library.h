@@ -20,13 +20,18 @@ class TextureLibrary {
   int use(std::string_view name);
   // Metres of surface one repeat of the texture in that layer covers.
   float metresPerRepeat(int layer) const;
+  // With the 3D view at half the window's resolution its sharpest level is
+  // hardly ever read: the array is then kept without it (a quarter of the
+  // memory), repainted when this changes. The array's name changes with it.
+  void setHalfDetail(bool half);
 
  private:
   void allocate(int layers);
   void paint(int look, int layer);
 
   GlTexture array_;
-  int levels_ = 0;
+  int levels_ = 0;                // of the whole chain, from the painted size down
+  int skipped_ = 0;               // levels of it left out at the top
   std::vector<int> layerOfLook_;  // -1 while not painted
   std::vector<int> lookOfLayer_;
   int capacity_ = 0;

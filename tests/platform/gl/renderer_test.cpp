@@ -296,6 +296,38 @@ TEST_F(RendererFixture, ACheaperQualityLeavesOutWhatItTurnsOff) {
   }
 }
 
+// At half the resolution the textures are kept without their sharpest
+// level, repainted when the quality changes: the ground looks the same in the
+// large, and comes back exactly as it was at full resolution.
+TEST_F(RendererFixture, TexturesKeptAtHalfDetailLookTheSameAndComeBackWhole) {
+  engine::MeshRenderer& ground = e.rt.world().find("Ground")->component<engine::MeshRenderer>();
+  auto& checker = e.rt.world().createMaterial("Checker");
+  checker.color = {0.6f, 0.6f, 0.6f, 1};
+  checker.texture = "checker";
+  ground.material = engine::refTo(checker);
+  // The ground in front of the box, left and right of it, in bands.
+  auto mean = [](const Picture& p) {
+    long sum = 0, n = 0;
+    for (int y = 130; y < 175; y += 3)
+      for (int x = 10; x < 310; x += 3, ++n) sum += p.at(x, y).r + p.at(x, y).g + p.at(x, y).b;
+    return double(sum) / double(n);
+  };
+  e.rt.setRenderQuality({1, true, 1, 1});
+  Picture full = shot(false);
+  e.rt.setRenderQuality({0.5f, true, 1, 1});
+  Picture half = shot(false);
+  e.rt.setRenderQuality({1, true, 1, 1});
+  Picture again = shot(false);
+  ASSERT_EQ(full.w, 320);
+  EXPECT_GT(mean(full), 60);  // textured, not black
+  EXPECT_NEAR(mean(half), mean(full), mean(full) * 0.08);
+  for (int y = 120; y < 180; y += 7)
+    for (int x = 0; x < 320; x += 11) {
+      EXPECT_NEAR(again.at(x, y).r, full.at(x, y).r, 1) << x << "," << y;
+      EXPECT_NEAR(again.at(x, y).g, full.at(x, y).g, 1) << x << "," << y;
+    }
+}
+
 TEST_F(RendererFixture, TheRenderScaleVariableHoldsTheScaleWhateverTheQualitySays) {
   e.rt.setRenderQuality({0.5f, true, 1, 1});
   EXPECT_FLOAT_EQ(renderer->renderScale(), 0.5f);
