@@ -13,6 +13,8 @@ script=$(mktemp --suffix=.scenario)
 trap 'rm -f "$script"' EXIT
 {
   echo "store int LevelsUnlocked 10"
+  # The ending after level 10 has been seen: its completions show the card.
+  echo "store int finaleSeen 1"
   for ((i = 0; i < attempts; i++)); do
     level=$((i % 10 + 1))
     echo "set MainMenu.levelNo $level"
