@@ -117,7 +117,7 @@ void GlRenderer::render(const engine::World& world, const engine::FrameInfo& fra
 
 engine::RenderQuality GlRenderer::drawnQuality(float scale) const {
   engine::RenderQuality quality = rt_.renderQuality();
-  quality.scale = scale;  // the variable's, when it holds the scale
+  quality.scale = scale;  // SWITCHBACK_RENDER_SCALE may hold it apart from the quality
   return quality;
 }
 
