@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -275,15 +276,22 @@ std::string describe(const Rect& r) {
   return s.str();
 }
 
-TEST(ShippedScreens, ShowEverythingOnScreenWithoutControlsOverlapping) {
-  engine::Log::get().toNowhere();
-  const std::int32_t levelBefore = game::MainMenu::levelNo;
+// The whole game on a store in memory, as the screens' checks play it.
+std::unique_ptr<app::Game> quietGame() {
   app::GameOptions options;
   options.memoryStore = true;
   options.openLinks = false;
   std::string error;
   auto game = app::Game::create(options, error);
-  ASSERT_TRUE(game) << error;
+  EXPECT_TRUE(game) << error;
+  return game;
+}
+
+TEST(ShippedScreens, ShowEverythingOnScreenWithoutControlsOverlapping) {
+  engine::Log::get().toNowhere();
+  const std::int32_t levelBefore = game::MainMenu::levelNo;
+  auto game = quietGame();
+  ASSERT_TRUE(game);
   engine::Runtime& rt = game->runtime();
   // Records with the widest times, for the level list and the ending.
   for (int level = 1; level <= 10; ++level) {
@@ -441,12 +449,8 @@ TEST(ShippedScreens, ShowEverythingOnScreenWithoutControlsOverlapping) {
 TEST(ShippedScreens, HudReachesItsSize) {
   engine::Log::get().toNowhere();
   const std::int32_t levelBefore = game::MainMenu::levelNo;
-  app::GameOptions options;
-  options.memoryStore = true;
-  options.openLinks = false;
-  std::string error;
-  auto game = app::Game::create(options, error);
-  ASSERT_TRUE(game) << error;
+  auto game = quietGame();
+  ASSERT_TRUE(game);
   engine::Runtime& rt = game->runtime();
   struct Case {
     Vec2 screen;
