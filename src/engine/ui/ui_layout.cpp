@@ -59,13 +59,13 @@ void UiLayout::build(const World& world, Vec2 screen) {
     float scale = std::exp(std::log(sx) * (1 - m) + std::log(sy) * m);
     float floor = 0;
     if (float smallest = smallestText(*o); smallest > 0) floor = kSmallestTextPixels / smallest;
-    scales_.push_back({std::max(scale, floor), floor, 0, {}});
+    scales_.push_back({std::max(scale, floor), floor, {0}});
   }
   fitSizeFactors();
   for (std::size_t c = 0; c < canvases_.size(); ++c) {
     GameObject* o = canvases_[c];
     const CanvasScale& cs = scales_[c];
-    float scale = std::max(cs.scale * cs.factor, cs.floor);
+    float scale = std::max(cs.scale * cs.limit.factor, cs.floor);
     Rect full{0, 0, screen.x, screen.y};
     for (int i = 0; i < o->childCount(); ++i)
       if (o->child(i).activeInHierarchy()) add(o->child(i), full, scale);
@@ -92,11 +92,10 @@ float UiLayout::sizeFactorOf(const Canvas& canvas) {
 // stand in their way.
 void UiLayout::fitSizeFactors() {
   for (std::size_t c = 0; c < canvases_.size(); ++c) {
-    if (scales_[c].factor != 0) continue;
+    if (scales_[c].limit.factor != 0) continue;
     const Canvas& canvas = canvases_[c]->component<Canvas>();
     const float want = sizeFactorOf(canvas);
     if (want == 1) {
-      scales_[c].factor = 1;
       scales_[c].limit = {};
       continue;
     }
@@ -113,10 +112,7 @@ void UiLayout::fitSizeFactors() {
     const FitLimit limit = fitted(want);
     for (std::size_t d = 0; d < canvases_.size(); ++d) {
       const Canvas& other = canvases_[d]->component<Canvas>();
-      if (sizeFactorOf(other) == want) {
-        scales_[d].factor = limit.factor;
-        scales_[d].limit = limit;
-      }
+      if (sizeFactorOf(other) == want) scales_[d].limit = limit;
     }
   }
 }

@@ -60,7 +60,7 @@ class UiLayout {
   // the floor, and the share of its size factor that fits (0 until fitted)
   // with what held it.
   struct CanvasScale {
-    float scale, floor, factor;
+    float scale, floor;
     FitLimit limit;
   };
 
