@@ -19,20 +19,23 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/key_hint.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/shown_instead_of.h"
 #include "engine/ui/waiting_dots.h"
 
 namespace engine {
 
 void registerEngineClasses() {
   ClassRegistry& r = ClassRegistry::get();
-  for (const ClassInfo* info :
-       {&Behaviour::staticClass(), &Camera::staticClass(), &Light::staticClass(),
-        &Material::staticClass(), &MeshRenderer::staticClass(), &BoxCollider::staticClass(),
-        &Rigidbody::staticClass(), &Animator::staticClass(), &AudioSource::staticClass(),
-        &ParticleSystem::staticClass(), &Text::staticClass(), &Image::staticClass(),
-        &Button::staticClass(), &Slider::staticClass(), &RectTransform::staticClass(),
-        &Canvas::staticClass(), &GeneratedMesh::staticClass(), &WaitingDots::staticClass(),
-        &Surface::staticClass()})
+  for (const ClassInfo* info : {&Behaviour::staticClass(),     &Camera::staticClass(),
+                                &Light::staticClass(),         &Material::staticClass(),
+                                &MeshRenderer::staticClass(),  &BoxCollider::staticClass(),
+                                &Rigidbody::staticClass(),     &Animator::staticClass(),
+                                &AudioSource::staticClass(),   &ParticleSystem::staticClass(),
+                                &Text::staticClass(),          &Image::staticClass(),
+                                &Button::staticClass(),        &Slider::staticClass(),
+                                &RectTransform::staticClass(), &Canvas::staticClass(),
+                                &GeneratedMesh::staticClass(), &WaitingDots::staticClass(),
+                                &Surface::staticClass(),       &ShownInsteadOf::staticClass()})
     r.add(*info);
   r.add(KeyHint::staticClass());
 }

@@ -26,6 +26,7 @@
 #include "engine/input/key_prompt.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/world.h"
 #include "frontend/main_menu.h"
@@ -381,9 +382,10 @@ TEST(ShippedScreens, ShowEverythingOnScreenWithoutControlsOverlapping) {
             ADD_FAILURE() << at.str() << pathOf(*a.object) << " " << describe(a.rect)
                           << " overlaps " << pathOf(*b.object) << " " << describe(b.rect);
         }
-      // What a screen shows, each in its layer: the screen itself, or the
+      // What a screen shows, each in its layer: the screen itself, the
       // topmost panel over the whole of it that the thing lies on (a pop-up
-      // covers what is under it, so only the pop-up's own things meet).
+      // covers what is under it, so only the pop-up's own things meet), or a
+      // canvas shown over the others as a pop-up is.
       struct Piece {
         const UiNode* node;
         const GameObject* layer;
@@ -400,6 +402,10 @@ TEST(ShippedScreens, ShowEverythingOnScreenWithoutControlsOverlapping) {
           continue;
         }
         const GameObject* layer = nullptr;
+        const GameObject* root = n.object;
+        while (root->parent().tryGet()) root = root->parent().tryGet();
+        if (const engine::Canvas* c = root->getComponent<engine::Canvas>().tryGet(); c && c->popUp)
+          layer = root;
         for (const UiNode* p : panels)
           if (isWithin(n.object, p->object)) layer = p->object;
         pieces.push_back({&n, layer});
@@ -442,8 +448,9 @@ TEST(ShippedScreens, ShowEverythingOnScreenWithoutControlsOverlapping) {
 }
 
 // How large the player's HUD is really drawn at each window: the whole of
-// a small request everywhere, and at least as much of a large one as the
-// level's layout gives today, so that no layout change quietly takes it back.
+// a small request everywhere, all of a large one at 16:9, and elsewhere at
+// least as much of it as the level's layout gives today, so that no layout
+// change quietly takes it back.
 // A shortfall names the two elements that would meet (or the one that would
 // leave the screen) just past the factor reached.
 TEST(ShippedScreens, HudReachesItsSize) {
@@ -456,10 +463,10 @@ TEST(ShippedScreens, HudReachesItsSize) {
     Vec2 screen;
     float hud, least;
   } cases[] = {
-      {{1280, 720}, 0.8f, 0.8f},   {{1024, 768}, 0.8f, 0.8f},   {{2520, 1080}, 0.8f, 0.8f},
-      {{844, 390}, 0.8f, 0.8f},    {{640, 360}, 0.8f, 0.8f},    {{1280, 720}, 1.3f, 1.169f},
-      {{1024, 768}, 1.3f, 1.024f}, {{2520, 1080}, 1.3f, 1.02f}, {{844, 390}, 1.3f, 1.06f},
-      {{640, 360}, 1.3f, 1.03f},
+      {{1280, 720}, 0.8f, 0.8f},   {{1024, 768}, 0.8f, 0.8f},    {{2520, 1080}, 0.8f, 0.8f},
+      {{844, 390}, 0.8f, 0.8f},    {{640, 360}, 0.8f, 0.8f},     {{1280, 720}, 1.3f, 1.3f},
+      {{1024, 768}, 1.3f, 1.136f}, {{2520, 1080}, 1.3f, 1.195f}, {{844, 390}, 1.3f, 1.241f},
+      {{640, 360}, 1.3f, 1.11f},
   };
   for (const Case& k : cases) {
     game::MainMenu::levelNo = 0;

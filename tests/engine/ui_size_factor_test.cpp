@@ -11,6 +11,7 @@
 #include "engine/components/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/shown_instead_of.h"
 #include "engine/ui/ui_layout.h"
 #include "test_engine.h"
 
@@ -111,6 +112,44 @@ TEST(SizeFactor, StackedElementsAndHiddenPopUpsDoNotHoldItBack) {
   // Base's right edge is at 300 t, the button's left at 640 - 300 t (it grows
   // too, about the middle): they meet at t = 1.067.
   EXPECT_NEAR(s.width(base), 320, kPixel) << "held short of the shown pop-up's button";
+}
+
+TEST(SizeFactor, ElementsShownInsteadOfEachOtherShareRoom) {
+  // Left's right edge at 400 t meets Right's left at 1280 - 400 t at 1.6.
+  for (bool instead : {false, true}) {
+    SizedScene s;
+    GameObject& controls = s.e.spawn("Controls", &s.canvas);  // a holder over the whole screen
+    GameObject& left = s.element("Left", {0, 0}, {400, 100}, &controls);
+    GameObject& door = s.element("Door", {1, 0}, {400, 100});
+    if (instead) door.addComponent<engine::ShownInsteadOf>().other = controls.self();
+    s.c.sizeFactor = 2;
+    EXPECT_NEAR(s.width(left), instead ? 800 : 640, kPixel) << instead;
+  }
+}
+
+TEST(SizeFactor, APopUpCanvasMayCoverWhatShowsButNotHideControls) {
+  // A note of a canvas of its own, over the screen's middle, that does not grow.
+  struct Case {
+    bool popUp, control, letsPressesThrough;
+    float width;
+  } cases[] = {
+      {false, false, true, 480},  // the note is a piece of the screen: Left meets it
+      {true, false, true, 800},   // over a picture: no matter
+      {true, true, true, 480},    // over a button it lets presses through to: hidden
+      {true, true, false, 800},   // a face that takes the presses covers the button
+  };
+  for (const Case& k : cases) {
+    SizedScene s;
+    GameObject& left = s.element("Left", {0, 0.5f}, {400, 100});
+    if (k.control) left.addComponent<engine::Button>();
+    GameObject& over = s.e.spawn("Over");
+    over.addComponent<engine::Canvas>().popUp = k.popUp;
+    auto& r = s.e.spawn("Note", &over).addComponent<engine::RectTransform>();
+    r.size = {320, 200};  // x 480..800 at the screen's middle
+    r.gameObject()->addComponent<engine::Image>().takesPresses = !k.letsPressesThrough;
+    s.c.sizeFactor = 2;
+    EXPECT_NEAR(s.width(left), k.width, kPixel) << k.popUp << k.control << k.letsPressesThrough;
+  }
 }
 
 TEST(SizeFactor, NeverShrinksTextUnderTheFloor) {

@@ -8,6 +8,7 @@ const ClassInfo& Canvas::staticClass() {
                                     .field("match", &Canvas::match)
                                     .field("sortOrder", &Canvas::sortOrder)
                                     .field("sizeFactor", &Canvas::sizeFactor)
+                                    .field("popUp", &Canvas::popUp)
                                     .property("shownFactor", {FieldKind::Float},
                                               [](const Canvas& c) { return Value(c.shownFactor); })
                                     .build();

@@ -22,6 +22,10 @@ class Canvas : public Component {
   // The size factor the last layout of the screen drew it at: sizeFactor as
   // far as it fits (scripts read it; the layout writes it).
   float shownFactor = 1;
+  // Shown over the other canvases as a pop-up is (a note that goes at the
+  // first press): it may lie over what they show, but a part of it that lets
+  // presses through must not hide their controls.
+  bool popUp = false;
 };
 
 }  // namespace engine

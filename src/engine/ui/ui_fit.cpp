@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/ui/ui_layout.h"
+
 namespace engine {
 
 namespace {
@@ -35,6 +37,12 @@ float stopBefore(float lo, float hi, float want) {
   if (want > 1) return hi <= 1 || lo >= want ? want : std::max(1.0f, lo);
   if (want < 1) return lo >= 1 || hi <= want ? want : std::min(1.0f, hi);
   return want;
+}
+
+// The two never show at once: one stands in for the other (or its holder).
+bool shownApart(const GrowingRect& a, const GrowingRect& b) {
+  return (a.insteadOf && isWithin(b.object, *a.insteadOf)) ||
+         (b.insteadOf && isWithin(a.object, *b.insteadOf));
 }
 
 bool overlapAt(const GrowingRect& a, const GrowingRect& b, float t) {
@@ -93,9 +101,10 @@ FitLimit fitLimit(const std::vector<GrowingRect>& rects, Vec2 screen, float want
       if (a.group == b.group) continue;
       // Two pop-ups never show at once; a pop-up over the screen's own controls does.
       const bool over = (!a.layer && b.layerShown) || (!b.layer && a.layerShown);
-      const bool meet =
-          (a.piece && b.piece && a.layer == b.layer) || (a.control && b.control && over);
-      if (!meet || overlapAt(a, b, 1)) continue;
+      const bool hides = (a.seeThrough && b.control) || (b.seeThrough && a.control);
+      const bool meet = (a.piece && b.piece && a.layer == b.layer) ||
+                        (a.control && b.control && over) || (hides && a.layer != b.layer);
+      if (!meet || shownApart(a, b) || overlapAt(a, b, 1)) continue;
       float lo, hi;
       overlapSet(a, b, lo, hi);
       stop(lo, hi, a, &b);

@@ -14,15 +14,19 @@ class GameObject;
 // layer (the screen, or a pop-up over it), and must not meet another piece of
 // their layer; the controls in them must not meet the controls of a pop-up
 // shown over the screen's own (and those the pop-up's), so that a press never
-// finds two on one spot.
+// finds two on one spot; and a face that lets presses through to what is
+// under it must not hide a control of another layer either. An element shown
+// instead of another meets nothing inside it.
 struct GrowingRect {
   float left[2], right[2], top[2], bottom[2];  // {at, per}
   const GameObject* layer = nullptr;           // none: the screen's own
   bool layerShown = true;
   const GameObject* group = nullptr;
-  const GameObject* object = nullptr;  // the element itself, to say what is in the way
+  const GameObject* object = nullptr;     // the element itself, to say what is in the way
+  const GameObject* insteadOf = nullptr;  // shown only while this is hidden: never meets it
   bool piece = false;
   bool control = false;
+  bool seeThrough = false;  // a face that lets presses through: it must not hide a control
 };
 
 // How far a fit went, and what stopped it there: the element that would

@@ -11,6 +11,7 @@
 #include "engine/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/shown_instead_of.h"
 #include "engine/ui/ui_fit.h"
 #include "engine/world.h"
 
@@ -106,8 +107,9 @@ void UiLayout::fitSizeFactors() {
       const float s = scales_[d].scale;
       const GameObject& root = *canvases_[d];
       const GrowingRect full{{0, 0}, {screen_.x, 0}, {0, 0}, {screen_.y, 0}};
+      const GameObject* layer = other.popUp ? &root : nullptr;
       for (int i = 0; i < root.childCount(); ++i)
-        collect(root.child(i), full, s, grows, nullptr, nullptr);
+        collect(root.child(i), full, s, grows, layer, nullptr);
     }
     const FitLimit limit = fitted(want);
     for (std::size_t d = 0; d < canvases_.size(); ++d) {
@@ -133,11 +135,13 @@ FitLimit UiLayout::fitted(float want) {
     mix(r.right, sizeof r.right);
     mix(r.top, sizeof r.top);
     mix(r.bottom, sizeof r.bottom);
-    const unsigned char flags = (r.layerShown ? 1 : 0) | (r.piece ? 2 : 0) | (r.control ? 4 : 0);
+    const unsigned char flags =
+        (r.layerShown ? 1 : 0) | (r.piece ? 2 : 0) | (r.control ? 4 : 0) | (r.seeThrough ? 8 : 0);
     mix(&flags, 1);
     mix(&r.layer, sizeof r.layer);
     mix(&r.group, sizeof r.group);
     mix(&r.object, sizeof r.object);
+    mix(&r.insteadOf, sizeof r.insteadOf);
   }
   for (const Fit& f : fits_)
     if (f.digest == digest) return f.limit;
@@ -159,6 +163,8 @@ void UiLayout::collect(const GameObject& o, const GrowingRect& parent, float sca
   GrowingRect r = parent;
   r.layer = layer;
   r.layerShown = !layer || layer->activeInHierarchy();
+  if (const ShownInsteadOf* s = o.getComponent<ShownInsteadOf>().tryGet())
+    r.insteadOf = s->other.tryGet();  // and so for everything in it
   if (t) {
     // The scale, as a line in the factor: its own, or none for a canvas that keeps its size.
     const float sAt = grows ? 0 : scale, sPer = grows ? scale : 0;
@@ -189,7 +195,10 @@ void UiLayout::collect(const GameObject& o, const GrowingRect& parent, float sca
   r.object = &o;
   r.piece = !group;
   r.control = isPressed(o);
-  if (r.piece || r.control) growing_.push_back(r);
+  // (Under a pop-up's own face, what it covers is out of reach anyway.)
+  const Image* face = o.getComponent<Image>().tryGet();
+  r.seeThrough = face && !face->takesPresses && !(layer && layer->getComponent<Image>().tryGet());
+  if (r.piece || r.control || r.seeThrough) growing_.push_back(r);
   for (int i = 0; i < o.childCount(); ++i) collect(o.child(i), r, scale, grows, layer, r.group);
 }
 
