@@ -38,10 +38,29 @@ limited "$store" 64
 [ "$rc" -eq 3 ] || fail "the run exited $rc, not 3"
 grep -q "could not save Coin before closing" "$dir/err" || fail "no line said what was lost"
 [ "$(grep -c "before closing" "$dir/err")" -eq 1 ] || fail "the loss was told more than once"
+# The ending hides the level's HUD, and with it the level's warning: it shows
+# its own while the last level's records cannot be kept.
+cat > "$dir/ending.scenario" <<'EOF'
+set MainMenu.levelNo 10
+load 2
+frames 2
+call GameManager.LevelComplete
+until GameManager.finalePanel.active == true within 2.1
+frames 2
+expect #Canvas.shown == false
+expect #FinaleCanvas/finalePanel/SaveWarning/Note.shown == true
+EOF
+{
+  (trap '' XFSZ; ulimit -f 64; exec "$game" --headless --store "$store" \
+    --scenario "$dir/ending.scenario" > "$dir/out")
+  echo $? > "$dir/rc"
+} 2>&1 | cat > "$dir/err"
+[ "$(cat "$dir/rc")" -eq 3 ] || fail "the ending's run exited $(cat "$dir/rc"), not 3"
+grep -q "3 passed, 0 failed" "$dir/out" || fail "the ending hid the refused save: $(cat "$dir/out")"
 # A disk that refuses from the start: the game does not start, and says why
 # in the system's words rather than SQLite's bare "disk I/O error".
 limited "$dir/fresh/progress.db" 0
 [ "$rc" -eq 2 ] || fail "a run on a refusing disk exited $rc, not 2"
 grep -q "progress store $dir/fresh/progress.db: .*(File too large)" "$dir/err" ||
   fail "the refusal at start did not give the system's reason"
-echo "the unsaved change was told in one line, exit 3; the refusal at start gave its reason"
+echo "the unsaved change was told in one line, exit 3; the ending showed the warning; the refusal at start gave its reason"

@@ -135,6 +135,9 @@ const std::vector<Moment>& moments() {
        "the success screen of the last level",
        {"-Canvas/levelCompletePanel/NextButton", "+Canvas/levelCompletePanel"}},
       {2, "the ending", {"+FinaleCanvas/finalePanel"}},
+      {2,
+       "the ending, saves refused",
+       {"+FinaleCanvas/finalePanel", "+FinaleCanvas/finalePanel/SaveWarning/Note"}},
       {2, "the cover", {"+Canvas/ControlBtn", "+Canvas/adsLoadingPanel"}},
       {2, "the loading screen", {"+Canvas/loadingPanel"}},
   };
