@@ -451,11 +451,11 @@ TEST(ShippedScreens, ShowEverythingOnScreenWithoutControlsOverlapping) {
 }
 
 // How large the player's HUD is really drawn at each window: the whole of
-// a small request everywhere, all of a large one at 16:9, 21:9 and on a
-// phone held sideways, and elsewhere at least as much of it as the level's
-// layout gives today, so that no layout change quietly takes it back (4:3:
-// the arrows meet the speed's panel; the smallest window: the arrows meet the
-// first-run note).
+// a small request everywhere, and all of a large one on a tablet, a desktop
+// and a phone held sideways; in the smallest window, whose text is at its
+// floor already, at least as much of it as the level's layout gives today
+// (the arrows meet the first-run note), so that no layout change quietly
+// takes it back.
 // A shortfall names the two elements that would meet (or the one that would
 // leave the screen) just past the factor reached.
 TEST(ShippedScreens, HudReachesItsSize) {
@@ -470,8 +470,8 @@ TEST(ShippedScreens, HudReachesItsSize) {
   } cases[] = {
       {{1280, 720}, 0.8f, 0.8f}, {{1024, 768}, 0.8f, 0.8f},  {{2520, 1080}, 0.8f, 0.8f},
       {{844, 390}, 0.8f, 0.8f},  {{640, 360}, 0.8f, 0.8f},   {{1280, 720}, 1.3f, 1.3f},
-      {{1024, 768}, 1.3f, 1.2f}, {{2520, 1080}, 1.3f, 1.3f}, {{844, 390}, 1.3f, 1.3f},
-      {{640, 360}, 1.3f, 1.11f},
+      {{1024, 768}, 1.3f, 1.3f}, {{2520, 1080}, 1.3f, 1.3f}, {{844, 390}, 1.3f, 1.3f},
+      {{640, 360}, 1.3f, 1.15f},
   };
   for (const Case& k : cases) {
     game::MainMenu::levelNo = 0;
