@@ -15,8 +15,8 @@ class GameObject;
 class ShownInsteadOf : public Component {
   ENGINE_COMPONENT(ShownInsteadOf)
  public:
-  Ref<GameObject> other{
-      "ShownInsteadOf.other"};  // the element, or the holder of the elements, it stands in for
+  // The element, or the holder of the elements, it stands in for.
+  Ref<GameObject> other{"ShownInsteadOf.other"};
 };
 
 }  // namespace engine

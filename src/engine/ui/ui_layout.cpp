@@ -195,9 +195,10 @@ void UiLayout::collect(const GameObject& o, const GrowingRect& parent, float sca
   r.object = &o;
   r.piece = !group;
   r.control = isPressed(o);
-  // (Under a pop-up's own face, what it covers is out of reach anyway.)
+  // A note of a pop-up canvas, drawn over the other canvases' controls
+  // (only such a canvas's root is a layer without a face of its own).
   const Image* face = o.getComponent<Image>().tryGet();
-  r.seeThrough = face && !face->takesPresses && !(layer && layer->getComponent<Image>().tryGet());
+  r.seeThrough = face && !face->takesPresses && layer && layer->getComponent<Canvas>().tryGet();
   if (r.piece || r.control || r.seeThrough) growing_.push_back(r);
   for (int i = 0; i < o.childCount(); ++i) collect(o.child(i), r, scale, grows, layer, r.group);
 }

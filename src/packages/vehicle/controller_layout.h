@@ -15,7 +15,8 @@ class ControllerLayout : public engine::Behaviour {
  public:
   engine::Ref<engine::GameObject> arrows{"ControllerLayout.arrows"};
   engine::Ref<engine::GameObject> wheel{"ControllerLayout.wheel"};
-  engine::Ref<engine::GameObject> toArrows;  // optional, as are the choices
+  // The buttons that choose each; a layout may have none.
+  engine::Ref<engine::GameObject> toArrows;
   engine::Ref<engine::GameObject> toWheel;
 
   void update() override;
