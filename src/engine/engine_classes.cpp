@@ -18,6 +18,7 @@
 #include "engine/geometry/generated_mesh.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/key_hint.h"
+#include "engine/ui/place_while_hidden.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/shown_instead_of.h"
 #include "engine/ui/waiting_dots.h"
@@ -38,6 +39,7 @@ void registerEngineClasses() {
                                 &Surface::staticClass(),       &ShownInsteadOf::staticClass()})
     r.add(*info);
   r.add(KeyHint::staticClass());
+  r.add(PlaceWhileHidden::staticClass());
 }
 
 }  // namespace engine
