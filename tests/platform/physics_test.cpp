@@ -67,6 +67,29 @@ TEST(Physics, ABodyFallsThroughAVolumeAndComesToRestOnTheGround) {
             (std::vector<std::string>{"enter Volume", "exit Volume", "touch Ground"}));
 }
 
+TEST(Physics, MoreBodiesRestingAtOnceThanTheContactPoolsHold) {
+  // Each box on the ground is a contact of its own: 400 of them, past the
+  // 256 kept ready, all come to rest.
+  TestEngine e{50};
+  auto& g = e.spawn("Ground").addComponent<engine::BoxCollider>();
+  g.size = {200, 1, 200};
+  g.gameObject()->setPosition({0, -0.5f, 0});
+  std::vector<engine::GameObject*> boxes;
+  for (int i = 0; i < 400; ++i) {
+    engine::GameObject& b = e.spawn("Box");
+    b.setPosition({float(i % 20) * 3 - 30, 1, float(i / 20) * 3 - 30});
+    b.addComponent<engine::BoxCollider>();
+    b.addComponent<engine::Rigidbody>().mass = 10;
+    boxes.push_back(&b);
+  }
+  e.rt.setPhysics(std::make_unique<platform::BulletPhysics>(e.rt.world()));
+  e.frames(100);
+  for (const engine::GameObject* b : boxes) {
+    ASSERT_NEAR(b->position().y, 0.5f, 0.02f) << b->position().x << " " << b->position().z;
+    ASSERT_NEAR(b->component<engine::Rigidbody>().velocity.length(), 0, 0.01f);
+  }
+}
+
 // Keeps how its object first met each other body.
 class Impact : public engine::Behaviour {
   ENGINE_COMPONENT(Impact)

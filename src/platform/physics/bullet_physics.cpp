@@ -150,8 +150,21 @@ struct Wheels {
   }
 };
 
+// Contacts in a level come a few at a time (the bus and the cars on the
+// road: eight pairs at most while the levels are played), against the 4096
+// of each kind the library keeps ready by default, 4 MB of them. More than
+// the pools hold are made one by one as they are needed.
+namespace {
+btDefaultCollisionConstructionInfo contactPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+}  // namespace
+
 struct BulletPhysics::Impl {
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{contactPools()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
