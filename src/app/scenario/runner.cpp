@@ -54,10 +54,11 @@ const char* padButtonKey(std::string_view word) {
   return engine::padKeyOf(word.substr(prefix.size()));
 }
 
-// A volume is met only while it is switched on: shown, and its collider enabled.
-bool switchedOn(const engine::GameObject& volume) {
-  if (!volume.activeInHierarchy()) return false;
-  const engine::BoxCollider* box = volume.getComponent<engine::BoxCollider>().tryGet();
+// A volume is met, and a body meets, only while switched on: shown, and its
+// collider enabled.
+bool switchedOn(const engine::GameObject& o) {
+  if (!o.activeInHierarchy()) return false;
+  const engine::BoxCollider* box = o.getComponent<engine::BoxCollider>().tryGet();
   return !box || box->enabled;
 }
 
@@ -235,7 +236,10 @@ Step Runner::execute(const Command& c) {
         if (!body) co_return fail(c, bodyText, "no player vehicle in the scene");
       }
       engine::GameObject& volume = *w.node->asObject();
-      if (!switchedOn(volume)) co_return true;  // driving through it, nothing would happen either
+      // Driving through it, nothing would happen either: not with the volume
+      // switched off, nor with the body's own collider off (a bus parked for
+      // the ending).
+      if (!switchedOn(volume) || !switchedOn(*body)) co_return true;
       bool trigger = c.kind == K::Enter || c.kind == K::Exit;
       bool meeting = c.kind == K::Enter || c.kind == K::Touch;
       // The physics hears of it first: a bus that really is in the volume
