@@ -5,6 +5,7 @@
 // the time and the memory at each stage of the start; BENCH_SMAPS=FILE keeps
 // the process's map of memory at its peak, to see which library holds what
 #include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -56,14 +57,26 @@ double msSince(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
-// Frames per second of fn, each frame finished on the GPU side before the next.
+// CPU time the process has used so far, over all its threads (the game's
+// and the software GL's): a frame's share of it moves less than the frame
+// rate with what else the machine runs.
+double cpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
+// Frames per second of fn, each frame finished on the GPU side before the
+// next; with the CPU time a frame took in cpuPerFrame, if given.
 template <class Fn>
-double framesPerSecond(int frames, Fn&& fn) {
+double framesPerSecond(int frames, Fn&& fn, double* cpuPerFrame = nullptr) {
   auto t = Clock::now();
+  double cpu = cpuMs();
   for (int i = 0; i < frames; ++i) {
     fn(i);
     glFinish();
   }
+  if (cpuPerFrame) *cpuPerFrame = (cpuMs() - cpu) / frames;
   return frames / (msSince(t) / 1000.0);
 }
 
@@ -207,11 +220,12 @@ int main(int argc, char** argv) {
 
   // The same at each quality the player can choose, the picked one last
   // again so that what follows sees it.
-  double qualityFps[3] = {};
+  double qualityFps[3] = {}, qualityCpu[3] = {};
   const std::int32_t picked = state::graphicsQualityOf(rt.store());
   for (std::int32_t q : {state::kLowQuality, state::kMediumQuality, state::kHighQuality}) {
     rt.setRenderQuality(state::renderQualityOf(q));
-    qualityFps[q] = framesPerSecond(frames, [&](int) { gl.render(rt.world(), info); });
+    qualityFps[q] = framesPerSecond(
+        frames, [&](int) { gl.render(rt.world(), info); }, &qualityCpu[q]);
   }
   rt.setRenderQuality(state::renderQualityOf(picked));
 
@@ -249,8 +263,10 @@ int main(int argc, char** argv) {
   }
   if (lampsFps > 0) std::printf("level %d lamps on  %.1f fps (drawing only)\n", level, lampsFps);
   for (std::int32_t q : {state::kLowQuality, state::kMediumQuality, state::kHighQuality})
-    std::printf("level %d %-9s %.1f fps (drawing only, headlamps on where they show)\n", level,
-                state::qualityName(q), qualityFps[q]);
+    std::printf(
+        "level %d %-9s %.1f fps (drawing only, headlamps on where they show), %.1f ms of "
+        "CPU a frame\n",
+        level, state::qualityName(q), qualityFps[q], qualityCpu[q]);
   std::printf("reference         %.1f fps (2,000 lit boxes + 200 sprites)\n", refFps);
   std::printf("bare frame        %.1f fps (clear and swap only)\n", bareFps);
   std::printf("level / reference %.2f\n", levelFps / refFps);

@@ -39,7 +39,7 @@ GlRenderer::GlRenderer(Window& window, engine::Runtime& rt, bool paceFrames)
       scaleFromEnvironment_(renderScaleFromEnvironment()),
       scene_(std::make_unique<ScenePass>()),
       ui_(std::make_unique<UiPass>()),
-      target_(std::make_unique<ScaledTarget>()),
+      target_(std::make_unique<ScaledTarget>(window.gles())),
       pacer_(paceFrames ? std::make_unique<FramePacer>() : nullptr) {
   std::string error;
 #ifdef GL_PROGRAM_POINT_SIZE  // desktop GL only: ES always takes the size from the shader
@@ -71,7 +71,7 @@ bool GlRenderer::draw(const engine::World& world, const engine::FrameInfo& frame
   // stretched over the drawable should the two ever differ.
   engine::Vec2 screen = rt_.screenSize();
   if (screen.x <= 0 || screen.y <= 0) screen = size;
-  bool shown = true;
+  bool shown = true, uiDrawn = false;
   if (ui_->prepare(world, screen)) {
     // A splash or loading screen hides the view entirely.
   } else if (!engine::viewCamera(world)) {
@@ -85,11 +85,15 @@ bool GlRenderer::draw(const engine::World& world, const engine::FrameInfo& frame
     int sw = std::max(1, int(w * scale + 0.5f)), sh = std::max(1, int(h * scale + 0.5f));
     target_->bind(sw, sh);
     scene_->draw(world, sw, sh, drawnQuality(scale));
-    target_->present(w, h);
+    // The UI is kept in a layer of its own, drawn again only where it
+    // changed, and laid over the view as it is stretched: a software
+    // rasteriser would otherwise fill the HUD's every pixel every frame.
+    uiDrawn = target_->presentUnder(ui_->drawKept(w, h), w, h);
+    if (!uiDrawn) target_->present(w, h);
   } else {
     scene_->draw(world, w, h, drawnQuality(1));
   }
-  ui_->draw(w, h);
+  if (!uiDrawn) ui_->draw(w, h);
   if (frame.held) ui_->drawHeld(w, h);
   return shown;
 }

@@ -78,10 +78,11 @@ TextImage TextCache::lookup(std::uint64_t key, const std::string& s, int size, b
     e.wrap = wrap;
     rasterise(e);
   }
-  return {e.texture.get(), e.width, e.height};
+  return {e.texture.get(), e.width, e.height, e.drawing};
 }
 
 void TextCache::rasterise(Entry& e) {
+  e.drawing = ++drawings_;
   TTF_Font* font = e.bold ? bold_.get() : regular_.get();
   TTF_SetFontSize(font, e.size);
   SDL_Color white{255, 255, 255, 255};

@@ -24,6 +24,9 @@ std::vector<std::string> missingFonts();
 struct TextImage {
   GLuint texture = 0;
   int width = 0, height = 0;
+  // New each time a texture is rasterised again: a kept picture of the UI
+  // knows by it that a label changed though its texture is the same one.
+  std::uint64_t drawing = 0;
 };
 
 // Rasterises each shown text once, when its string, size, style or wrap
@@ -49,7 +52,7 @@ class TextCache {
     bool bold = false;
     GlTexture texture;
     int width = 0, height = 0;
-    std::uint64_t lastUsed = 0;
+    std::uint64_t lastUsed = 0, drawing = 0;
   };
   TextImage lookup(std::uint64_t key, const std::string& s, int size, bool bold, int wrap);
   void rasterise(Entry& e);
@@ -59,7 +62,7 @@ class TextCache {
   };
   std::unique_ptr<TTF_Font, FontCloser> regular_, bold_;
   std::unordered_map<std::uint64_t, Entry> entries_;
-  std::uint64_t frame_ = 0;
+  std::uint64_t frame_ = 0, drawings_ = 0;
   bool ttfStarted_ = false;
 };
 

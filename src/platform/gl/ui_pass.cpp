@@ -111,8 +111,9 @@ const ShaderProgram* UiPass::variant(int index) {
 }
 
 void UiPass::quad(const Rect& r, Color c, Kind kind, float radius, Fill fill, float amount,
-                  int icon, GLuint text, float soft) {
+                  int icon, GLuint text, std::uint64_t drawing, float soft) {
   if (r.w <= 0 || r.h <= 0 || c.a <= 0.001f) return;
+  drawings_.push_back(drawing);
   int shape = kind == kPlain ? 0 : kind == kIcon ? 2 : kind == kText ? 3 : 1;
   int want = shape * 2 + (fill != kNoFill ? 1 : 0);
   if (batches_.empty() || batches_.back().variant != want ||
@@ -179,7 +180,7 @@ void UiPass::image(const engine::GameObject& o, const engine::UiNode& n) {
     float lift = (button->held ? 1.0f : 3.0f) * n.scale, soft = 6 * n.scale;
     Rect s{n.rect.x - soft * 0.25f, n.rect.y + lift, n.rect.w + soft * 0.5f,
            n.rect.h + soft * 0.5f};
-    quad(s, {0, 0, 0, 0.22f * c.a}, kind, img->radius * n.scale + soft * 0.25f, kNoFill, 1, 0, 0,
+    quad(s, {0, 0, 0, 0.22f * c.a}, kind, img->radius * n.scale + soft * 0.25f, kNoFill, 1, 0, 0, 0,
          soft);
   }
   quad(n.rect, c, kind, img->radius * n.scale, fill, amount);
@@ -220,7 +221,7 @@ void UiPass::text(const engine::GameObject& o, const engine::UiNode& n) {
   float y = n.rect.y + (n.rect.h - img.height) * 0.5f;
   // Whole pixels keep the glyphs as sharp as they were rasterised.
   Rect r{std::round(x), std::round(y), float(img.width), float(img.height)};
-  quad(r, t->color, kText, 0, kNoFill, 1, 0, img.texture);
+  quad(r, t->color, kText, 0, kNoFill, 1, 0, img.texture, img.drawing);
 }
 
 bool UiPass::prepare(const engine::World& world, engine::Vec2 screen) {
@@ -236,22 +237,54 @@ bool UiPass::prepare(const engine::World& world, engine::Vec2 screen) {
   return false;
 }
 
-void UiPass::draw(int width, int height) {
+void UiPass::gather() {
   quads_.clear();
   batches_.clear();
+  drawings_.clear();
   for (const engine::UiNode& n : layout_.nodes()) {
     const engine::GameObject& o = *n.object;
     image(o, n);
     if (const engine::Slider* s = o.getComponent<engine::Slider>().tryGet()) slider(*s, n);
     text(o, n);
   }
-  flush(width, height, layout_.screen());
   texts_.endFrame();
+}
+
+void UiPass::draw(int width, int height) {
+  gather();
+  if (upload()) drawBatches(width, height, layout_.screen(), nullptr);
+}
+
+GLuint UiPass::drawKept(int width, int height) {
+  gather();
+  engine::Vec2 units = layout_.screen();
+  const float sx = units.x > 0 ? width / units.x : 1, sy = units.y > 0 ? height / units.y : 1;
+  std::vector<QuadPrint> prints(quads_.size() / 4);
+  for (std::size_t q = 0; q < prints.size(); ++q) {
+    const Vertex* v = &quads_[q * 4];
+    // FNV-1a over the quad's four corners and its label's drawing.
+    std::uint64_t h = 1469598103934665603ull;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(v);
+    for (std::size_t i = 0; i < 4 * sizeof(Vertex); ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+    h = (h ^ drawings_[q]) * 1099511628211ull;
+    prints[q] = {v[0].x * sx, v[0].y * sy, v[3].x * sx, v[3].y * sy, h};
+  }
+  const std::vector<LayerArea>& areas = layer_.update(std::move(prints), width, height);
+  if (!areas.empty()) {
+    bool any = upload();
+    for (const LayerArea& area : areas) {
+      layer_.begin(area);
+      if (any) drawBatches(width, height, units, &area);
+    }
+    layer_.end();
+  }
+  return layer_.texture();
 }
 
 void UiPass::drawHeld(int width, int height) {
   quads_.clear();
   batches_.clear();
+  drawings_.clear();
   float w = float(width), h = float(height);
   quad({0, 0, w, h}, {0.02f, 0.03f, 0.05f, 0.55f}, kPlain);
   float scale = std::min(w / 1280.0f, h / 720.0f);
@@ -265,11 +298,11 @@ void UiPass::drawHeld(int width, int height) {
           float(img.height)},
          {1, 1, 1, 0.95f}, kText, 0, kNoFill, 1, 0, img.texture);
   }
-  flush(width, height, {w, h});
+  if (upload()) drawBatches(width, height, {w, h}, nullptr);
 }
 
-void UiPass::flush(int width, int height, engine::Vec2 units) {
-  if (quads_.empty()) return;
+bool UiPass::upload() {
+  if (quads_.empty()) return false;
   int quadCount = int(quads_.size() / 4);
   glBindVertexArray(vao_.get());
   if (quadCount > indexQuads_) {
@@ -291,6 +324,13 @@ void UiPass::flush(int width, int height, engine::Vec2 units) {
                  GL_STREAM_DRAW);
   }
   glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(quads_.size() * sizeof(Vertex)), quads_.data());
+  glBindVertexArray(0);
+  return true;
+}
+
+void UiPass::drawBatches(int width, int height, engine::Vec2 units, const LayerArea* area) {
+  const float sx = units.x > 0 ? width / units.x : 1, sy = units.y > 0 ? height / units.y : 1;
+  glBindVertexArray(vao_.get());
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -300,6 +340,16 @@ void UiPass::flush(int width, int height, engine::Vec2 units) {
   glBindTexture(GL_TEXTURE_2D, icons_.get());
   glActiveTexture(GL_TEXTURE1);
   for (const Batch& b : batches_) {
+    if (area) {
+      // Only the draws that reach into the area: a draw outside the
+      // scissor costs its setting up all the same.
+      bool reaches = false;
+      for (int q = b.firstQuad; q < b.firstQuad + b.quads && !reaches; ++q) {
+        const Vertex* v = &quads_[std::size_t(q) * 4];
+        reaches = area->overlaps({v[0].x * sx, v[0].y * sy, v[3].x * sx, v[3].y * sy, 0}, height);
+      }
+      if (!reaches) continue;
+    }
     const ShaderProgram* program = variant(b.variant);
     if (!program) continue;
     program->use();

@@ -7,6 +7,7 @@
 #include "engine/math.h"
 #include "engine/ui/ui_layout.h"
 #include "platform/gl/gl_handle.h"
+#include "platform/gl/kept_layer.h"
 #include "platform/gl/shader_program.h"
 #include "platform/gl/text_cache.h"
 
@@ -30,6 +31,11 @@ class UiPass {
   bool prepare(const engine::World& world, engine::Vec2 screen);
   // Draws what prepare laid out over the framebuffer of that size.
   void draw(int width, int height);
+  // Draws what prepare laid out into the kept layer of that size, only
+  // where it changed since the layer was last drawn; the layer's texture,
+  // its colours premultiplied by their cover, for the 3D view's stretch to
+  // lay over itself.
+  GLuint drawKept(int width, int height);
   // The picture of a held game: dimmed, with a small note in the middle.
   void drawHeld(int width, int height);
 
@@ -56,13 +62,19 @@ class UiPass {
   static constexpr int kVariants = 8;
   const ShaderProgram* variant(int index);
   void quad(const engine::Rect& r, engine::Color c, Kind kind, float radius = 0,
-            Fill fill = kNoFill, float amount = 1, int icon = 0, GLuint text = 0, float soft = 0);
+            Fill fill = kNoFill, float amount = 1, int icon = 0, GLuint text = 0,
+            std::uint64_t drawing = 0, float soft = 0);
   void image(const engine::GameObject& o, const engine::UiNode& n);
   void slider(const engine::Slider& s, const engine::UiNode& n);
   void text(const engine::GameObject& o, const engine::UiNode& n);
-  // Draws the gathered quads; their coordinates run over units (pixels of
-  // the screen they were laid out on).
-  void flush(int width, int height, engine::Vec2 units);
+  // Gathers the quads of what prepare laid out.
+  void gather();
+  // Puts the gathered quads in the vertex buffer; false when there are none.
+  bool upload();
+  // Draws the uploaded quads, those reaching into area if there is one;
+  // their coordinates run over units (pixels of the screen they were laid
+  // out on).
+  void drawBatches(int width, int height, engine::Vec2 units, const LayerArea* area);
 
   std::array<Variant, kVariants> variants_;
   bool gles_ = false;
@@ -75,6 +87,10 @@ class UiPass {
   engine::UiLayout layout_;
   TextCache texts_;
   std::vector<Vertex> quads_;
+  // Each quad's label drawing (0 for none), for the kept layer to see a
+  // label changed.
+  std::vector<std::uint64_t> drawings_;
+  KeptLayer layer_;
   std::vector<Batch> batches_;
   std::string warnedSprite_;
 };

@@ -8,8 +8,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
+#include "engine/components/button.h"
 #include "engine/components/camera.h"
 #include "engine/components/image.h"
 #include "engine/components/light.h"
@@ -17,6 +19,7 @@
 #include "engine/components/mesh_renderer.h"
 #include "engine/components/particle_system.h"
 #include "engine/components/rigidbody.h"
+#include "engine/components/text.h"
 #include "engine/render_quality.h"
 #include "engine/test_engine.h"
 #include "engine/ui/canvas.h"
@@ -235,6 +238,115 @@ TEST_F(RendererFixture, AtHalfRenderScaleThePictureIsTheSameInTheLarge) {
   EXPECT_GT(sky.b, sky.r + 40);
   // The UI is drawn at full resolution over the scaled view.
   EXPECT_GT(badge.g, 150);
+}
+
+// A canvas whose units are the 320x180 window's own pixels, and a light,
+// rounded button on it over the sky: x 110..210, y 10..50.
+engine::GameObject& spawnButton(TestEngine& e) {
+  auto& canvas = e.spawn("PixelCanvas");
+  canvas.addComponent<engine::Canvas>().referenceResolution = {320, 180};
+  auto& button = e.spawn("Button", &canvas);
+  auto& rt = button.addComponent<engine::RectTransform>();
+  rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
+  rt.size = {100, 40};
+  rt.offset = {110, 10};
+  auto& img = button.addComponent<engine::Image>();
+  img.shape = "rounded";
+  img.radius = 8;
+  img.color = {0.9f, 0.9f, 0.9f, 1};
+  button.addComponent<engine::Button>();
+  return button;
+}
+
+TEST_F(RendererFixture, AButtonCastsASoftShadowBelowItAndNoneAbove) {
+  spawnButton(e);
+  Picture p = shot(false);
+  ASSERT_EQ(p.w, 320);
+  auto brightness = [&](int x, int y) {
+    Rgb c = p.at(x, y);
+    return c.r + c.g + c.b;
+  };
+  // Against the open sky in the same row, right of the button.
+  EXPECT_GT(brightness(160, 30), 650);                           // the button
+  EXPECT_LT(brightness(160, 53), brightness(260, 53) * 9 / 10);  // its shadow, just below
+  EXPECT_LT(brightness(160, 57), brightness(260, 57));           // fading out
+  EXPECT_NEAR(brightness(160, 60), brightness(260, 60), 6);      // and gone
+  EXPECT_NEAR(brightness(160, 7), brightness(260, 7), 6);        // nothing above it
+  EXPECT_NEAR(brightness(107, 30), brightness(260, 30), 6);      // nor to the side past it
+  EXPECT_LT(brightness(211, 45), brightness(260, 45));           // where it reaches to the side
+}
+
+// At half the render scale the UI is kept from frame to frame and drawn
+// again only where it changed: whatever changes shows in the next frame,
+// and nothing of what was there before stays behind.
+TEST_F(RendererFixture, AKeptUiShowsEachChangeAtOnceAndLeavesNothingBehind) {
+  setenv("SWITCHBACK_RENDER_SCALE", "0.5", 1);
+  renderer = std::make_unique<platform::GlRenderer>(*window, e.rt);
+  unsetenv("SWITCHBACK_RENDER_SCALE");
+  engine::GameObject& button = spawnButton(e);
+  auto& label = e.spawn("Label", &button);
+  auto& lt = label.addComponent<engine::RectTransform>();
+  lt.anchorMin = {0, 0};
+  lt.anchorMax = {1, 1};
+  lt.size = {0, 0};
+  engine::Text& text = label.addComponent<engine::Text>();
+  text.text = "1111";
+  text.size = 24;
+  text.color = {0, 0, 0, 1};
+  engine::GameObject& badge = *e.rt.world().find("Badge");
+  auto ink = [](const Picture& p) {  // dark pixels on the button
+    int n = 0;
+    for (int y = 14; y < 47; ++y)
+      for (int x = 114; x < 207; ++x) n += p.at(x, y).r < 100;
+    return n;
+  };
+  Picture before = shot(false);
+  ASSERT_EQ(before.w, 320);
+  ASSERT_GT(before.at(20, 20).g, 150);
+  ASSERT_GT(ink(before), 20);
+  struct Case {
+    const char* what;
+    std::function<void()> change, undo;
+    std::function<void(const Picture&)> check;
+  };
+  const Case cases[] = {
+      {"the badge moved down",
+       [&] {
+         badge.component<engine::RectTransform>().offset = {40, 400};
+       },
+       [&] {
+         badge.component<engine::RectTransform>().offset = {40, 40};
+       },
+       [&](const Picture& p) {
+         EXPECT_LT(p.at(20, 20).g, p.at(20, 20).b);  // the sky where it was
+         EXPECT_GT(p.at(30, 120).g, p.at(30, 120).r + 100);
+       }},
+      {"the badge turned red",
+       [&] {
+         badge.component<engine::Image>().color = {0.9f, 0.1f, 0.1f, 1};
+       },
+       [&] {
+         badge.component<engine::Image>().color = {0.1f, 0.8f, 0.2f, 1};
+       },
+       [&](const Picture& p) { EXPECT_GT(p.at(20, 20).r, p.at(20, 20).g + 100); }},
+      {"the badge went", [&] { badge.setActive(false); }, [&] { badge.setActive(true); },
+       [&](const Picture& p) { EXPECT_LT(p.at(20, 20).g, p.at(20, 20).b); }},
+      // Digits are as wide as each other: the label's texture is drawn again
+      // in place, at the same size.
+      {"the label changed its digits", [&] { text.text = "8888"; }, [&] { text.text = "1111"; },
+       [&](const Picture& p) { EXPECT_GT(ink(p), ink(before) * 3 / 2); }},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    c.check(shot(false));
+    c.undo();
+    Picture back = shot(false);
+    for (int y = 2; y < 180; y += 4)
+      for (int x = 2; x < 320; x += 4) {
+        ASSERT_NEAR(back.at(x, y).r, before.at(x, y).r, 2) << c.what << " at " << x << "," << y;
+        ASSERT_NEAR(back.at(x, y).g, before.at(x, y).g, 2) << c.what << " at " << x << "," << y;
+      }
+  }
 }
 
 TEST_F(RendererFixture, ABurstOfParticlesShowsWhereItWasEmittedAndNowhereElse) {
