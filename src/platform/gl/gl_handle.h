@@ -88,5 +88,14 @@ inline GlRenderbuffer makeRenderbuffer() {
   glGenRenderbuffers(1, &id);
   return GlRenderbuffer(id);
 }
+// A colour texture to draw into, read back with the given filter; left bound.
+inline GlTexture makeColourTarget(int width, int height, GLint filter) {
+  GlTexture t = makeTexture();
+  glBindTexture(GL_TEXTURE_2D, t.get());
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  return t;
+}
 
 }  // namespace platform

@@ -108,11 +108,7 @@ void KeptLayer::remake(int width, int height) {
   width_ = width;
   height_ = height;
   fbo_ = makeFramebuffer();
-  colour_ = makeTexture();
-  glBindTexture(GL_TEXTURE_2D, colour_.get());
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  colour_ = makeColourTarget(width, height, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_.get());
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_.get(), 0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

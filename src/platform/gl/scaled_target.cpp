@@ -10,12 +10,8 @@ void ScaledTarget::bind(int width, int height) {
     width_ = width;
     height_ = height;
     fbo_ = makeFramebuffer();
-    colour_ = makeTexture();
+    colour_ = makeColourTarget(width, height, GL_LINEAR);
     depth_ = makeRenderbuffer();
-    glBindTexture(GL_TEXTURE_2D, colour_.get());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_.get());
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_.get());
