@@ -8,6 +8,7 @@
 #include "engine/components/image.h"
 #include "engine/components/slider.h"
 #include "engine/components/text.h"
+#include "engine/digest.h"
 #include "engine/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -123,26 +124,23 @@ void UiLayout::fitSizeFactors() {
 // rarely than frames are drawn, so the last few fits are kept by a digest of
 // what they were made from.
 FitLimit UiLayout::fitted(float want) {
-  std::uint64_t digest = 1469598103934665603ull;
-  auto mix = [&digest](const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) digest = (digest ^ bytes[i]) * 1099511628211ull;
-  };
-  mix(&want, sizeof want);
-  mix(&screen_, sizeof screen_);
+  Digest d;
+  d.mix(want);
+  d.mix(screen_);
   for (const GrowingRect& r : growing_) {
-    mix(r.left, sizeof r.left);
-    mix(r.right, sizeof r.right);
-    mix(r.top, sizeof r.top);
-    mix(r.bottom, sizeof r.bottom);
+    d.mix(r.left);
+    d.mix(r.right);
+    d.mix(r.top);
+    d.mix(r.bottom);
     const unsigned char flags =
         (r.layerShown ? 1 : 0) | (r.piece ? 2 : 0) | (r.control ? 4 : 0) | (r.seeThrough ? 8 : 0);
-    mix(&flags, 1);
-    mix(&r.layer, sizeof r.layer);
-    mix(&r.group, sizeof r.group);
-    mix(&r.object, sizeof r.object);
-    mix(&r.insteadOf, sizeof r.insteadOf);
+    d.mix(flags);
+    d.mix(r.layer);
+    d.mix(r.group);
+    d.mix(r.object);
+    d.mix(r.insteadOf);
   }
+  const std::uint64_t digest = d.value();
   for (const Fit& f : fits_)
     if (f.digest == digest) return f.limit;
   const FitLimit limit = fitLimit(growing_, screen_, want);

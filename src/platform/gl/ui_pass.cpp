@@ -7,6 +7,7 @@
 #include "engine/components/image.h"
 #include "engine/components/slider.h"
 #include "engine/components/text.h"
+#include "engine/digest.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "platform/gl/icon_painter.h"
@@ -237,10 +238,14 @@ bool UiPass::prepare(const engine::World& world, engine::Vec2 screen) {
   return false;
 }
 
-void UiPass::gather() {
+void UiPass::clearQuads() {
   quads_.clear();
   batches_.clear();
   drawings_.clear();
+}
+
+void UiPass::gather() {
+  clearQuads();
   for (const engine::UiNode& n : layout_.nodes()) {
     const engine::GameObject& o = *n.object;
     image(o, n);
@@ -262,12 +267,11 @@ GLuint UiPass::drawKept(int width, int height) {
   std::vector<QuadPrint> prints(quads_.size() / 4);
   for (std::size_t q = 0; q < prints.size(); ++q) {
     const Vertex* v = &quads_[q * 4];
-    // FNV-1a over the quad's four corners and its label's drawing.
-    std::uint64_t h = 1469598103934665603ull;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(v);
-    for (std::size_t i = 0; i < 4 * sizeof(Vertex); ++i) h = (h ^ bytes[i]) * 1099511628211ull;
-    h = (h ^ drawings_[q]) * 1099511628211ull;
-    prints[q] = {v[0].x * sx, v[0].y * sy, v[3].x * sx, v[3].y * sy, h};
+    // The quad's four corners and its label's drawing.
+    engine::Digest d;
+    d.mix(v, 4 * sizeof(Vertex));
+    d.mix(drawings_[q]);
+    prints[q] = {v[0].x * sx, v[0].y * sy, v[3].x * sx, v[3].y * sy, d.value()};
   }
   const std::vector<LayerArea>& areas = layer_.update(std::move(prints), width, height);
   if (!areas.empty()) {
@@ -282,9 +286,7 @@ GLuint UiPass::drawKept(int width, int height) {
 }
 
 void UiPass::drawHeld(int width, int height) {
-  quads_.clear();
-  batches_.clear();
-  drawings_.clear();
+  clearQuads();
   float w = float(width), h = float(height);
   quad({0, 0, w, h}, {0.02f, 0.03f, 0.05f, 0.55f}, kPlain);
   float scale = std::min(w / 1280.0f, h / 720.0f);

@@ -67,6 +67,8 @@ class UiPass {
   void image(const engine::GameObject& o, const engine::UiNode& n);
   void slider(const engine::Slider& s, const engine::UiNode& n);
   void text(const engine::GameObject& o, const engine::UiNode& n);
+  // Empties the quads, their batches and their drawings, which go together.
+  void clearQuads();
   // Gathers the quads of what prepare laid out.
   void gather();
   // Puts the gathered quads in the vertex buffer; false when there are none.
