@@ -146,7 +146,8 @@ class GameManager : public engine::Behaviour {
   engine::Routine boarding();
   engine::Routine dropOff();
   engine::Routine CameraClose();
-  engine::Routine doorWait(List<Ref<GameObject>> riders, float seconds, const char* doing);
+  enum class Doing { Boarding, Leaving };
+  engine::Routine doorWait(List<Ref<GameObject>> riders, float seconds, Doing doing);
   engine::Routine DipperLight();
   engine::Routine SkylightLoop();
   void hidePopUps(std::initializer_list<Ref<GameObject>> panels);

@@ -55,7 +55,7 @@ engine::Routine GameManager::passengerDelay() {
 // The stop's riders get on; the close button comes once its wait is over.
 engine::Routine GameManager::boarding() {
   PassengerGroup riders = PassenegrMovement::Instance->release();
-  startRoutine("DoorWait", doorWait(std::move(riders), kBoardingWait, "Boarding"));
+  startRoutine("DoorWait", doorWait(std::move(riders), kBoardingWait, Doing::Boarding));
   co_await engine::wait(kBoardingWait);
   if (DoorWait.valid()) DoorWait->setActive(false);
   DoorCloseBtn->setActive(true);
@@ -63,7 +63,7 @@ engine::Routine GameManager::boarding() {
 
 engine::Routine GameManager::dropOff() {
   PassengerGroup riders = PassengerDropControl::Instance->release();
-  startRoutine("DoorWait", doorWait(std::move(riders), kDropOffWait, "Leaving"));
+  startRoutine("DoorWait", doorWait(std::move(riders), kDropOffWait, Doing::Leaving));
   co_await engine::wait(1);
   DoorCloseBtn->setActive(false);
   co_await engine::wait(4);
@@ -74,10 +74,10 @@ engine::Routine GameManager::dropOff() {
 }
 
 // Shown until the sequence that started it hides it, or the level is lost:
-// the count changes as riders reach their seats (or their places outside),
-// and the fill tells how much of the wait is over, so an open door never
-// looks like a hung game.
-engine::Routine GameManager::doorWait(PassengerGroup riders, float seconds, const char* doing) {
+// the count changes as riders step in through the door (or out of it), as
+// the HUD's count of riders aboard does, and the fill tells how much of the
+// wait is over, so an open door never looks like a hung game.
+engine::Routine GameManager::doorWait(PassengerGroup riders, float seconds, Doing doing) {
   if (!DoorWait.valid()) co_return;
   DoorWait->setActive(true);
   int shown = -1;
@@ -87,11 +87,12 @@ engine::Routine GameManager::doorWait(PassengerGroup riders, float seconds, cons
       DoorWait->setActive(false);
       co_return;
     }
-    const int on = arrivedOf(riders);
-    if (on != shown && RiderCount.valid()) {
-      RiderCount->text =
-          std::string(doing) + " " + std::to_string(on) + "/" + std::to_string(riders.size());
-      shown = on;
+    const int aboard = aboardOf(riders);
+    const int done = doing == Doing::Boarding ? aboard : int(riders.size()) - aboard;
+    if (done != shown && RiderCount.valid()) {
+      RiderCount->text = std::string(doing == Doing::Boarding ? "Boarding " : "Leaving ") +
+                         std::to_string(done) + "/" + std::to_string(riders.size());
+      shown = done;
     }
     if (DoorWaitFill.valid()) DoorWaitFill->setFill(std::min(gone / seconds, 1.0f));
     co_await engine::nextFrame();

@@ -1,10 +1,7 @@
 #include "level/riders_on_board.h"
 
-#include <cmath>
 #include <string>
 
-#include "engine/components/box_collider.h"
-#include "packages/vehicle/vehicle.h"
 #include "world/passenger_groups.h"
 
 namespace game {
@@ -20,41 +17,15 @@ const engine::ClassInfo& RidersOnBoard::staticClass() {
   return info;
 }
 
-namespace {
-
-// Within the bus's outline seen from above: through the door and inside.
-bool inside(const engine::GameObject& figure, const engine::GameObject& bus,
-            const engine::BoxCollider& box) {
-  engine::Vec3 p = bus.rotation().inverse().rotate(figure.position() - bus.position()) - box.center;
-  return std::fabs(p.x) <= box.size.x / 2 && std::fabs(p.z) <= box.size.z / 2;
-}
-
-int countInside(const PassengerGroup& group, const engine::GameObject& bus,
-                const engine::BoxCollider& box) {
-  int n = 0;
-  for (const engine::Ref<engine::GameObject>& figure : group)
-    if (const engine::GameObject* f = figure.tryGet())
-      n += f->activeInHierarchy() && inside(*f, bus, box);
-  return n;
-}
-
-}  // namespace
-
 // The riders who board and those who leave at the finish are different
 // figures (the boarders are put away as the finish begins and the leavers
 // shown in their seats' place), so both are counted, each only while shown.
 int RidersOnBoard::aboard() const {
-  const engine::GameObject* bus = vehicle::findPlayerVehicle();
-  const engine::BoxCollider* box =
-      bus ? bus->getComponent<engine::BoxCollider>().tryGet() : nullptr;
-  if (!box) return 0;
   int n = 0;
   if (const PassenegrMovement* on = PassenegrMovement::Instance.tryGet())
-    n += countInside(on->PassengerActive, *bus, *box) +
-         countInside(on->PassengerActiveL5, *bus, *box);
+    n += aboardOf(on->PassengerActive) + aboardOf(on->PassengerActiveL5);
   if (const PassengerDropControl* off = PassengerDropControl::Instance.tryGet())
-    n +=
-        countInside(off->PassengerDrop, *bus, *box) + countInside(off->PassengerDropL5, *bus, *box);
+    n += aboardOf(off->PassengerDrop) + aboardOf(off->PassengerDropL5);
   return n;
 }
 

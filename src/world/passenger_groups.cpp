@@ -1,8 +1,12 @@
 #include "world/passenger_groups.h"
 
+#include <cmath>
+
 #include "engine/components/animator.h"
+#include "engine/components/box_collider.h"
 #include "frontend/main_menu.h"
 #include "level/game_manager.h"
+#include "packages/vehicle/vehicle.h"
 #include "world/passenger.h"
 
 namespace game {
@@ -37,12 +41,19 @@ void releaseGroup(const PassengerGroup& group) {
   }
 }
 
-int arrivedOf(const PassengerGroup& group) {
+int aboardOf(const PassengerGroup& group) {
+  const engine::GameObject* bus = vehicle::findPlayerVehicle();
+  const engine::BoxCollider* box =
+      bus ? bus->getComponent<engine::BoxCollider>().tryGet() : nullptr;
+  if (!box) return 0;
   int n = 0;
-  for (const engine::Ref<engine::GameObject>& figure : group)
-    if (const engine::GameObject* f = figure.tryGet())
-      if (const engine::Animator* a = f->getComponent<engine::Animator>().tryGet())
-        n += a->getInt("male") == 2;
+  for (const engine::Ref<engine::GameObject>& figure : group) {
+    const engine::GameObject* f = figure.tryGet();
+    if (!f || !f->activeInHierarchy()) continue;
+    engine::Vec3 p =
+        bus->rotation().inverse().rotate(f->position() - bus->position()) - box->center;
+    n += std::fabs(p.x) <= box->size.x / 2 && std::fabs(p.z) <= box->size.z / 2;
+  }
   return n;
 }
 

@@ -14,8 +14,10 @@ using PassengerGroup = engine::List<engine::Ref<engine::GameObject>>;
 // its walk, in list order.
 void releaseGroup(const PassengerGroup& group);
 
-// How many of a group's figures have reached their final pose.
-int arrivedOf(const PassengerGroup& group);
+// How many of a group's shown figures are aboard the player's bus: in through
+// its door and inside its outline seen from above. The HUD and the door's
+// wait both count riders this way, so that they never disagree.
+int aboardOf(const PassengerGroup& group);
 
 // The boarding groups of the level's stops. Riders who have reached their
 // seats are kept on them, so that they ride with the bus to the finish.
