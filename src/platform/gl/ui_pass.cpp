@@ -257,7 +257,27 @@ void UiPass::gather() {
 
 void UiPass::draw(int width, int height) {
   gather();
+  clearBackdrop(layout_.screen());
   if (upload()) drawBatches(width, height, layout_.screen(), nullptr);
+}
+
+// A screen whose lowest quad is a plain, opaque one over all of it (the
+// splash's and the loading screens' backdrops) has it cleared in, not
+// drawn: the same pixels, and no program built for it. The splash then
+// builds only the text's, which on a first start ever, with the driver's
+// shader cache empty, is what its first frame waits for.
+void UiPass::clearBackdrop(engine::Vec2 units) {
+  if (batches_.empty() || batches_.front().variant != 0 || quads_.size() < 4) return;
+  const Vertex& a = quads_[0];
+  const Vertex& d = quads_[3];
+  if (a.a < 1 || a.x > 0 || a.y > 0 || d.x < units.x || d.y < units.y) return;
+  glClearColor(a.r, a.g, a.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  quads_.erase(quads_.begin(), quads_.begin() + 4);
+  drawings_.erase(drawings_.begin());
+  for (Batch& b : batches_)
+    if (&b != &batches_.front()) --b.firstQuad;
+  if (--batches_.front().quads == 0) batches_.erase(batches_.begin());
 }
 
 GLuint UiPass::drawKept(int width, int height) {

@@ -72,6 +72,7 @@ class UiPass {
   // Gathers the quads of what prepare laid out.
   void gather();
   // Puts the gathered quads in the vertex buffer; false when there are none.
+  void clearBackdrop(engine::Vec2 units);
   bool upload();
   // Draws the uploaded quads, those reaching into area if there is one;
   // their coordinates run over units (pixels of the screen they were laid

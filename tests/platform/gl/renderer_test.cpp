@@ -198,6 +198,53 @@ TEST_F(RendererFixture, AHeldGameIsDimmedWithANoteInTheMiddle) {
   EXPECT_GT(dark, 3);
 }
 
+// A screen's backdrop (a plain image over all of it, lowest of the UI, as
+// the splash and the loading screens have) is cleared in rather than drawn:
+// the picture must be the same, with what lies over it still drawn and a
+// see-through backdrop still letting the view show.
+TEST_F(RendererFixture, AScreensBackdropHidesTheViewUnlessSeeThroughAndTextShowsOverIt) {
+  engine::GameObject& canvas = *e.rt.world().find("Canvas");
+  e.rt.world().find("Badge")->setActive(false);
+  auto& backdrop = e.spawn("Backdrop", &canvas);
+  engine::Image& face = backdrop.addComponent<engine::Image>();
+  auto& label = e.spawn("Label", &canvas);
+  auto& lt = label.addComponent<engine::RectTransform>();
+  lt.anchorMin = lt.anchorMax = lt.pivot = {0, 0};
+  lt.size = {560, 160};  // top left, x 10..150, y 10..50, clear of the box
+  lt.offset = {40, 40};
+  engine::Text& text = label.addComponent<engine::Text>();
+  text.text = "WWWW";
+  text.size = 160;
+  text.color = {1, 1, 1, 1};
+  auto white = [](const Picture& p) {
+    int n = 0;
+    for (int y = 10; y < 50; ++y)
+      for (int x = 10; x < 150; ++x) n += p.at(x, y).b > 240 && p.at(x, y).r > 240;
+    return n;
+  };
+
+  face.color = {0.2f, 0.4f, 0.6f, 1};
+  Picture opaque = shot(false);
+  ASSERT_EQ(opaque.w, 320);
+  for (auto [x, y] : {std::pair{2, 2}, {317, 177}, {160, 170}, {300, 95}}) {
+    EXPECT_NEAR(opaque.at(x, y).r, 51, 1) << x << "," << y;
+    EXPECT_NEAR(opaque.at(x, y).g, 102, 1) << x << "," << y;
+    EXPECT_NEAR(opaque.at(x, y).b, 153, 1) << x << "," << y;
+  }
+  EXPECT_GT(white(opaque), 200);
+
+  // Half see-through: half the view, half the backdrop's colour.
+  face.color = {0.2f, 0.4f, 0.6f, 0.5f};
+  Picture seeThrough = shot(false);
+  backdrop.setActive(false);
+  Picture view = shot(false);
+  for (auto [x, y] : {std::pair{160, 95}, {300, 5}, {300, 170}}) {
+    EXPECT_NEAR(seeThrough.at(x, y).r, (view.at(x, y).r + 51) / 2, 3) << x << "," << y;
+    EXPECT_NEAR(seeThrough.at(x, y).b, (view.at(x, y).b + 153) / 2, 3) << x << "," << y;
+  }
+  EXPECT_GT(white(seeThrough), 200);
+}
+
 TEST_F(RendererFixture, ABodyHasASoftShadowOnTheGroundBelowIt) {
   auto& body = e.rt.world().find("Box")->addComponent<engine::Rigidbody>();
   (void)body;
