@@ -270,7 +270,8 @@ void UiPass::clearBackdrop(engine::Vec2 units) {
   if (batches_.empty() || batches_.front().variant != 0 || quads_.size() < 4) return;
   const Vertex& a = quads_[0];
   const Vertex& d = quads_[3];
-  if (a.a < 1 || a.x > 0 || a.y > 0 || d.x < units.x || d.y < units.y) return;
+  const bool soft = a.atlasU > 0;  // a plain quad's soft edge, as a shadow has
+  if (a.a < 1 || soft || a.x > 0 || a.y > 0 || d.x < units.x || d.y < units.y) return;
   glClearColor(a.r, a.g, a.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   quads_.erase(quads_.begin(), quads_.begin() + 4);

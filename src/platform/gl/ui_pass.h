@@ -71,8 +71,10 @@ class UiPass {
   void clearQuads();
   // Gathers the quads of what prepare laid out.
   void gather();
-  // Puts the gathered quads in the vertex buffer; false when there are none.
+  // Clears in, and takes out of the gathered quads, a backdrop that a plain
+  // clear draws the same.
   void clearBackdrop(engine::Vec2 units);
+  // Puts the gathered quads in the vertex buffer; false when there are none.
   bool upload();
   // Draws the uploaded quads, those reaching into area if there is one;
   // their coordinates run over units (pixels of the screen they were laid
