@@ -10,21 +10,14 @@
 
 #include "platform/desktop/window.h"
 #include "platform/gl/gl_api.h"
+#include "process_memory.h"
 
 namespace {
 
 void printPeak(const char* stage) {
-  FILE* f = std::fopen("/proc/self/status", "r");
-  long peak = 0, anon = 0, files = 0;
-  char line[256];
-  while (f && std::fgets(line, sizeof line, f)) {
-    std::sscanf(line, "VmHWM: %ld", &peak);
-    std::sscanf(line, "RssAnon: %ld", &anon);
-    std::sscanf(line, "RssFile: %ld", &files);
-  }
-  if (f) std::fclose(f);
+  const ProcessMemory m = processMemory();
   std::printf("%-18s peak %.1f MB; now %.1f MB of files, %.1f MB of its own\n", stage,
-              double(peak) / 1024, double(files) / 1024, double(anon) / 1024);
+              double(m.peak) / 1024, double(m.files) / 1024, double(m.own) / 1024);
 }
 
 GLuint compile(GLenum kind, const std::string& source) {

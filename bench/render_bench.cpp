@@ -21,6 +21,7 @@
 #include "platform/desktop/window.h"
 #include "platform/gl/gl_api.h"
 #include "platform/gl/gl_renderer.h"
+#include "process_memory.h"
 #include "reference_workload.h"
 #include "state/graphics_settings.h"
 #include "state/keys.h"
@@ -32,15 +33,8 @@ using Clock = std::chrono::steady_clock;
 // Resident memory now, and how much of it is pages of files (the program's
 // and the driver's libraries) rather than memory of the process's own.
 std::string resident() {
-  FILE* f = std::fopen("/proc/self/status", "r");
-  long total = 0, files = 0;
-  char line[256];
-  while (f && std::fgets(line, sizeof line, f)) {
-    std::sscanf(line, "VmRSS: %ld", &total);
-    std::sscanf(line, "RssFile: %ld", &files);
-  }
-  if (f) std::fclose(f);
-  return std::to_string(total) + " kB (" + std::to_string(files) + " kB of files)";
+  const ProcessMemory m = processMemory();
+  return std::to_string(m.resident) + " kB (" + std::to_string(m.files) + " kB of files)";
 }
 
 void copyFile(const char* from, const char* to) {

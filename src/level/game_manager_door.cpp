@@ -87,7 +87,7 @@ engine::Routine GameManager::doorWait(PassengerGroup riders, float seconds, Doin
       DoorWait->setActive(false);
       co_return;
     }
-    const int aboard = aboardOf(riders);
+    const int aboard = aboardOf({&riders});
     const int done = doing == Doing::Boarding ? aboard : int(riders.size()) - aboard;
     if (done != shown && RiderCount.valid()) {
       RiderCount->text = std::string(doing == Doing::Boarding ? "Boarding " : "Leaving ") +

@@ -21,12 +21,10 @@ const engine::ClassInfo& RidersOnBoard::staticClass() {
 // figures (the boarders are put away as the finish begins and the leavers
 // shown in their seats' place), so both are counted, each only while shown.
 int RidersOnBoard::aboard() const {
-  int n = 0;
-  if (const PassenegrMovement* on = PassenegrMovement::Instance.tryGet())
-    n += aboardOf(on->PassengerActive) + aboardOf(on->PassengerActiveL5);
-  if (const PassengerDropControl* off = PassengerDropControl::Instance.tryGet())
-    n += aboardOf(off->PassengerDrop) + aboardOf(off->PassengerDropL5);
-  return n;
+  const PassenegrMovement* on = PassenegrMovement::Instance.tryGet();
+  const PassengerDropControl* off = PassengerDropControl::Instance.tryGet();
+  return aboardOf({on ? &on->PassengerActive : nullptr, on ? &on->PassengerActiveL5 : nullptr,
+                   off ? &off->PassengerDrop : nullptr, off ? &off->PassengerDropL5 : nullptr});
 }
 
 void RidersOnBoard::lateUpdate() {

@@ -41,18 +41,21 @@ void releaseGroup(const PassengerGroup& group) {
   }
 }
 
-int aboardOf(const PassengerGroup& group) {
+int aboardOf(std::initializer_list<const PassengerGroup*> groups) {
   const engine::GameObject* bus = vehicle::findPlayerVehicle();
   const engine::BoxCollider* box =
       bus ? bus->getComponent<engine::BoxCollider>().tryGet() : nullptr;
   if (!box) return 0;
+  const engine::Quat toBus = bus->rotation().inverse();
   int n = 0;
-  for (const engine::Ref<engine::GameObject>& figure : group) {
-    const engine::GameObject* f = figure.tryGet();
-    if (!f || !f->activeInHierarchy()) continue;
-    engine::Vec3 p =
-        bus->rotation().inverse().rotate(f->position() - bus->position()) - box->center;
-    n += std::fabs(p.x) <= box->size.x / 2 && std::fabs(p.z) <= box->size.z / 2;
+  for (const PassengerGroup* group : groups) {
+    if (!group) continue;
+    for (const engine::Ref<engine::GameObject>& figure : *group) {
+      const engine::GameObject* f = figure.tryGet();
+      if (!f || !f->activeInHierarchy()) continue;
+      engine::Vec3 p = toBus.rotate(f->position() - bus->position()) - box->center;
+      n += std::fabs(p.x) <= box->size.x / 2 && std::fabs(p.z) <= box->size.z / 2;
+    }
   }
   return n;
 }

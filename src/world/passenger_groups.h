@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "engine/behaviour.h"
@@ -14,10 +15,11 @@ using PassengerGroup = engine::List<engine::Ref<engine::GameObject>>;
 // its walk, in list order.
 void releaseGroup(const PassengerGroup& group);
 
-// How many of a group's shown figures are aboard the player's bus: in through
-// its door and inside its outline seen from above. The HUD and the door's
-// wait both count riders this way, so that they never disagree.
-int aboardOf(const PassengerGroup& group);
+// How many of the groups' shown figures are aboard the player's bus: in
+// through its door and inside its outline seen from above. The HUD and the
+// door's wait both count riders this way, so that they never disagree. A
+// null group counts none.
+int aboardOf(std::initializer_list<const PassengerGroup*> groups);
 
 // The boarding groups of the level's stops. Riders who have reached their
 // seats are kept on them, so that they ride with the bus to the finish.
